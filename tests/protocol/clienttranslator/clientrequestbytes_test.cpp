@@ -1614,6 +1614,861 @@ const TRequestBytesCase Cases[] = {
          r->set_world_name("Ab");
      },
      "fc785634120202004162"},
+    {"every field its own value: GoPath",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_go_path);
+         r->add_steps(pp::STEP_DIRECTION_SOUTHEAST);
+         r->add_steps(pp::STEP_DIRECTION_WEST);
+         r->add_steps(pp::STEP_DIRECTION_EAST);
+     },
+     "6403080501"},
+    {"every field its own value: CharacterTradeConfigurationAction check",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
+         r->set_action(pp::CHECK_CONFIGURATION);
+         auto* c = r->mutable_request();
+         c->set_minimum_bid(0x12345678);
+         c->set_auction_end(0x2345678A);
+         auto* tiered = c->add_highlighted_items();
+         tiered->set_object_type_id(UpgradeableTypeId);
+         tiered->set_upgrade_tier(0x0A);
+         auto* plain = c->add_highlighted_items();
+         plain->set_object_type_id(0x1357);
+         plain->set_upgrade_tier(0x0B);
+         auto* store = c->add_highlighted_store_items();
+         store->set_object_type_id(0x1468);
+         store->set_upgrade_tier(0x0C);
+         c->add_highlighted_text_ids(0x2345);
+         c->add_highlighted_text_ids(0x3456);
+         c->add_highlighted_text_ids(0x14567);
+     },
+     "7602785634128a67452302d70b0a571301681403452356346745"},
+    {"every field its own value: CharacterTradeConfigurationAction confirm",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
+         r->set_action(pp::CONFIRM_CONFIGURATION);
+         auto* c = r->mutable_request();
+         c->set_minimum_bid(0x12345678);
+         c->set_auction_end(0x2345678A);
+         auto* tiered = c->add_highlighted_items();
+         tiered->set_object_type_id(UpgradeableTypeId);
+         tiered->set_upgrade_tier(0x0A);
+         auto* plain = c->add_highlighted_items();
+         plain->set_object_type_id(0x1357);
+         plain->set_upgrade_tier(0x0B);
+         auto* store = c->add_highlighted_store_items();
+         store->set_object_type_id(0x1468);
+         store->set_upgrade_tier(0x0C);
+         c->add_highlighted_text_ids(0x2345);
+         c->add_highlighted_text_ids(0x3456);
+         c->add_highlighted_text_ids(0x14567);
+     },
+     "7603785634128a67452302d70b0a571301681403452356346745"},
+    {"every field its own value: CharacterTradeConfigurationAction base data",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
+         r->set_action(pp::REQUEST_BASE_DATA);
+         auto* c = r->mutable_request();
+         c->set_minimum_bid(0x12345678);
+         c->set_auction_end(0x2345678A);
+         auto* tiered = c->add_highlighted_items();
+         tiered->set_object_type_id(UpgradeableTypeId);
+         tiered->set_upgrade_tier(0x0A);
+         auto* plain = c->add_highlighted_items();
+         plain->set_object_type_id(0x1357);
+         plain->set_upgrade_tier(0x0B);
+         auto* store = c->add_highlighted_store_items();
+         store->set_object_type_id(0x1468);
+         store->set_upgrade_tier(0x0C);
+         c->add_highlighted_text_ids(0x2345);
+         c->add_highlighted_text_ids(0x3456);
+         c->add_highlighted_text_ids(0x14567);
+     },
+     "7600"},
+    {"every field its own value: BuyToContainerChanged under the envelope type",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buy_to_container_changed);
+         m.set_type(pp::GAMECLIENT_MESSAGE_TYPE_REQUESTSKILLWHEEL);
+         r->set_enabled(true);
+     },
+     "6101"},
+    {"every field its own value: StashAction stow",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_stash_action);
+         r->set_action(pp::STASH_ACTION_STOW);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
+         r->set_amount(0x123456C2);
+         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+     },
+     "28000112012309010b31c2"},
+    {"every field its own value: StashAction stow container content",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_stash_action);
+         r->set_action(pp::STASH_ACTION_STOWCONTAINERCONTENT);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
+         r->set_amount(0x123456C2);
+         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+     },
+     "28010112012309010b31"},
+    {"every field its own value: StashAction stow all of a type",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_stash_action);
+         r->set_action(pp::STASH_ACTION_STOWALLOFTYPE);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
+         r->set_amount(0x123456C2);
+         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+     },
+     "28020112012309010b31"},
+    {"every field its own value: StashAction retrieve",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_stash_action);
+         r->set_action(pp::STASH_ACTION_RETRIEVE);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
+         r->set_amount(0x123456C2);
+         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+     },
+     "2803010bc256341201"},
+    {"every field its own value: DepotSearchRetrieve with tier",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_depot_search_retrieve);
+         r->mutable_object()->set_type_id(0x1234);
+         r->mutable_object()->set_tier(0x0A);
+         r->set_source(pp::DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX);
+     },
+     "2934120a02"},
+    {"every field its own value: DepotSearchType with tier",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_depot_search_type);
+         r->mutable_object_type()->set_type_id(0x1234);
+         r->mutable_object_type()->set_tier(0x0A);
+     },
+     "9434120a"},
+    {"every field its own value: PartyHuntAnalyser reset",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_party_hunt_analyser);
+         r->set_action(pp::PARTY_HUNT_ACTION_RESET);
+         r->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+         auto* first = r->add_prices();
+         first->set_object_type_id(0x1234);
+         first->set_price(0x123456789A);
+         auto* second = r->add_prices();
+         second->set_object_type_id(0x2345);
+         second->set_price(0x23456789AB);
+     },
+     "2b00"},
+    {"every field its own value: PartyHuntAnalyser update prices",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_party_hunt_analyser);
+         r->set_action(pp::PARTY_HUNT_ACTION_UPDATE_PRICES);
+         r->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+         auto* first = r->add_prices();
+         first->set_object_type_id(0x1234);
+         first->set_price(0x123456789A);
+         auto* second = r->add_prices();
+         second->set_object_type_id(0x2345);
+         second->set_price(0x23456789AB);
+     },
+     "2b02020034129a785634120000004523ab89674523000000"},
+    {"every field its own value: TeamFinderJoinTeam join",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_team_finder_join_team);
+         r->set_action(pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM);
+         r->set_team_id(0x1234);
+     },
+     "2d0134120000"},
+    {"every field its own value: TeamFinderJoinTeam leave",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_team_finder_join_team);
+         r->set_action(pp::JOIN_TEAM_ACTION_REQUESTLEAVETEAM);
+         r->set_team_id(0x12342345);
+     },
+     "2d0245230000"},
+    {"every field its own value: TeamFinderJoinTeam team list",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_team_finder_join_team);
+         r->set_action(pp::JOIN_TEAM_ACTION_REQUESTTEAMLIST);
+         r->set_team_id(0x3456);
+     },
+     "2d00"},
+    {"every field its own value: ApplySkillWheel four gems",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_apply_skill_wheel);
+         for (quint32 slot = 0; slot < 36; ++slot)
+             r->add_points(0x1100 + slot);
+         r->set_first_domain_gem(0x21);
+         r->set_second_domain_gem(0x32);
+         r->set_third_domain_gem(0x43);
+         r->set_fourth_domain_gem(0x54);
+     },
+     "6200110111021103110411051106110711081109110a110b110c110d110e110f111011111112111311141115111611171118"
+     "1119111a111b111c111d111e111f1120112111221123110121013201430154"},
+    {"every field its own value: ApplySkillWheel first and fourth gems",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_apply_skill_wheel);
+         for (quint32 slot = 0; slot < 36; ++slot)
+             r->add_points(0x1100 + slot);
+         r->set_first_domain_gem(0x21);
+         r->set_fourth_domain_gem(0x54);
+     },
+     "6200110111021103110411051106110711081109110a110b110c110d110e110f111011111112111311141115111611171118"
+     "1119111a111b111c111d111e111f112011211122112311012100000154"},
+    {"every field its own value: Talk channel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_talk);
+         r->set_mode(pp::CHATMESSAGE_MODE_CHANNEL);
+         r->set_channel_id(0x1234);
+         r->set_receiver("Ab");
+         r->set_text("Cde");
+     },
+     "960734120300436465"},
+    {"every field its own value: Talk game-master channel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_talk);
+         r->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_CHANNEL);
+         r->set_channel_id(0x1234);
+         r->set_receiver("Ab");
+         r->set_text("Cde");
+     },
+     "960e34120300436465"},
+    {"every field its own value: Talk private",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_talk);
+         r->set_mode(pp::CHATMESSAGE_MODE_PRIVATE_TO);
+         r->set_channel_id(0x1234);
+         r->set_receiver("Ab");
+         r->set_text("Cde");
+     },
+     "9605020041620300436465"},
+    {"every field its own value: Talk game-master private",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_talk);
+         r->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO);
+         r->set_channel_id(0x1234);
+         r->set_receiver("Ab");
+         r->set_text("Cde");
+     },
+     "9610020041620300436465"},
+    {"every field its own value: Talk say",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_talk);
+         r->set_mode(pp::CHATMESSAGE_MODE_SAY);
+         r->set_channel_id(0x1234);
+         r->set_receiver("Ab");
+         r->set_text("Cde");
+     },
+     "96010300436465"},
+    {"every field its own value: CyclopediaHouseAction house data",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_REQUESTHOUSEDATA);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0002004162"},
+    {"every field its own value: CyclopediaHouseAction bid",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_BID);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0178563412f0debc9a78563412"},
+    {"every field its own value: CyclopediaHouseAction move out",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_MOVEOUT);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad02785634128a674523"},
+    {"every field its own value: CyclopediaHouseAction transfer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_TRANSFER);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad03785634128a6745230300436465f0debc9a78563412"},
+    {"every field its own value: CyclopediaHouseAction cancel move out",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_CANCELMOVEOUT);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0478563412"},
+    {"every field its own value: CyclopediaHouseAction cancel transfer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_CANCELTRANSFER);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0578563412"},
+    {"every field its own value: CyclopediaHouseAction accept transfer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_ACCEPTTRANSFER);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0678563412"},
+    {"every field its own value: CyclopediaHouseAction reject transfer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
+         r->set_action(pp::HOUSE_ACTION_REJECTTRANSFER);
+         r->set_town_name("Ab");
+         r->set_house_id(0x12345678);
+         r->set_amount(0x123456789ABCDEF0);
+         r->set_date(0x2345678A);
+         r->set_new_owner("Cde");
+     },
+     "ad0778563412"},
+    {"every field its own value: Highscores regular",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_highscores);
+         r->set_request_type(pp::HIGHSCORES_REQUEST_REGULAR);
+         r->set_vocation(pp::VOCATION_FILTER_DRUID);
+         r->add_world_types(pp::RETRO_OPEN_PVP);
+         r->add_world_types(pp::OPTIONAL_PVP);
+         r->set_category_id(0xB1);
+         r->set_world_name("Ab");
+         r->set_page(0x1234);
+         r->set_entries_per_page(0xC2);
+     },
+     "b100b104000000020041620203013412c2"},
+    {"every field its own value: Highscores own character",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_highscores);
+         r->set_request_type(pp::HIGHSCORES_REQUEST_OWNCHARACTER);
+         r->set_vocation(pp::VOCATION_FILTER_PALADIN);
+         r->add_world_types(pp::RETRO_HARDCORE_PVP);
+         r->add_world_types(pp::OPEN_PVP);
+         r->add_world_types(pp::OPTIONAL_PVP);
+         r->set_category_id(0xB1);
+         r->set_world_name("Ab");
+         r->set_page(0x1234);
+         r->set_entries_per_page(0xC2);
+     },
+     "b101b1020000000200416203040001c2"},
+    {"every field its own value: InspectObject position",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_inspect_object);
+         r->set_location(pp::LOCATION_IDENTIFIER_POSITION);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01, 0x41);
+         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         r->set_index(0xC2);
+     },
+     "cd000112012309"},
+    {"every field its own value: InspectObject NPC trade",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_inspect_object);
+         r->set_location(pp::LOCATION_IDENTIFIER_NPCTRADE);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01, 0x41);
+         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         r->set_index(0xC2);
+     },
+     "cd01010b41"},
+    {"every field its own value: InspectObject item info",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_inspect_object);
+         r->set_location(pp::LOCATION_IDENTIFIER_ITEMINFO);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01, 0x41);
+         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         r->set_index(0xC2);
+     },
+     "cd03010b41"},
+    {"every field its own value: InspectObject safe trade",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_inspect_object);
+         r->set_location(pp::LOCATION_IDENTIFIER_SAFE_TRADE);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01, 0x41);
+         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         r->set_index(0xC2);
+     },
+     "cd0201c2"},
+    {"every field its own value: CyclopediaMapAction reset",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_map_action);
+         r->set_reset_area_id(0x1234);
+         r->set_donation_area_id(0x2345);
+         r->set_donation_amount(0x12345678);
+     },
+     "db003412"},
+    {"every field its own value: CyclopediaMapAction donation",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_map_action);
+         r->set_donation_area_id(0x2345);
+         r->set_donation_amount(0x12345678);
+     },
+     "db01452378563412"},
+    {"every field its own value: CyclopediaMapAction neither",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_cyclopedia_map_action);
+         r->set_donation_amount(0x12345678);
+     },
+     "db"},
+    {"every field its own value: ExaltationAction fuse",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_FUSE);
+         r->set_convergence(false);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf0000010bc2020b0100"},
+    {"every field its own value: ExaltationAction convergence fuse",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_FUSE);
+         r->set_convergence(true);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf0001010bc2020b"},
+    {"every field its own value: ExaltationAction transfer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_TRANSFER);
+         r->set_convergence(true);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf0101010bc2020b"},
+    {"every field its own value: ExaltationAction create slivers",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_CREATE_SLIVERS);
+         r->set_convergence(true);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf02"},
+    {"every field its own value: ExaltationAction create core",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_CREATE_CORE);
+         r->set_convergence(true);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf03"},
+    {"every field its own value: ExaltationAction increase dust limit",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exaltation_action);
+         r->set_action(pp::EXALTATION_ACTION_INCREASE_DUST_LIMIT);
+         r->set_convergence(true);
+         r->set_type_id(0xB01);
+         r->set_tier(0xC2);
+         r->set_second_type_id(0xB02);
+         r->set_success_chance_increased(true);
+         r->set_tier_loss_improved(false);
+     },
+     "bf04"},
+    {"every field its own value: CollectDailyReward",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_collect_daily_reward);
+         r->set_using_reward_shrine(true);
+         auto* first = r->add_objects();
+         first->mutable_object()->set_type_id(0x1234);
+         first->set_count(0x56);
+         first->set_weight(0x789);
+         auto* second = r->add_objects();
+         second->mutable_object()->set_type_id(0x2345);
+         second->set_count(0x67);
+     },
+     "da0102341256452367"},
+    {"every field its own value: GemAtelier destroy",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gem_atelier);
+         r->set_action(pp::GEM_ATELIER_PLAYER_ACTION_DESTROY);
+         r->set_gem_id(0xB1);
+     },
+     "e700b1"},
+    {"every field its own value: GemAtelier switch affinity",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gem_atelier);
+         r->set_action(pp::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY);
+         r->set_gem_id(0xC2);
+     },
+     "e702c2"},
+    {"every field its own value: GemAtelier toggle lock",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gem_atelier);
+         r->set_action(pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
+         r->set_gem_id(0xD3);
+     },
+     "e703d3"},
+    {"every field its own value: GemAtelier destroy with a quality writes no gem",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gem_atelier);
+         r->set_action(pp::GEM_ATELIER_PLAYER_ACTION_DESTROY);
+         r->set_quality(pp::GEM_QUALITY_GREATER);
+     },
+     "e70000"},
+    {"every field its own value: GemAtelier reveal with a gem writes no quality",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gem_atelier);
+         r->set_action(pp::GEM_ATELIER_PLAYER_ACTION_REVEAL);
+         r->set_gem_id(0xB1);
+     },
+     "e70100"},
+    {"every field its own value: UpdateExivaOptions",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_update_exiva_options);
+         auto* o = r->mutable_exivaoptions();
+         o->set_allow_everyone(true);
+         o->set_allow_vips(true);
+         o->set_allow_guild_whitelist(true);
+         o->add_character_whitelist_additions("A");
+         o->add_character_whitelist_removals("Bc");
+         o->add_character_whitelist_removals("De");
+         o->add_guild_whitelist_additions("Fgh");
+         o->add_guild_whitelist_additions("Ij");
+         o->add_guild_whitelist_additions("Kl");
+         for (const char* name : {"M", "No", "Pq", "Rs"})
+             o->add_guild_whitelist_removals(name);
+     },
+     "ca010000010001010001004102000200426302004465030003004667680200496a02004b6c040001004d02004e6f02005071"
+     "02005273"},
+    {"every field its own value: TrackQuestflags",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_track_questflags);
+         r->add_questflag_ids(0x1234);
+         r->add_questflag_ids(0x2345);
+         r->add_questflag_ids(0x3456);
+     },
+     "d003341245235634"},
+    {"every field its own value: EditBuddy",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_edit_buddy);
+         auto* b = r->mutable_buddy();
+         b->set_character_id(0x12345678);
+         b->set_name("Zed");
+         b->set_description("Ab");
+         b->set_icon_id(0x1C2);
+         b->set_notify_at_login(true);
+         b->set_status(pp::BUDDY_STATUS_PENDING);
+         b->add_group_ids(0x11);
+         b->add_group_ids(0x22);
+         b->add_group_ids(0x33);
+     },
+     "de7856341202004162c20000000103112233"},
+    {"every field its own value: BuddyGroup add",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buddy_group);
+         r->mutable_add()->set_name("Abc");
+     },
+     "df010300416263"},
+    {"every field its own value: BuddyGroup edit",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buddy_group);
+         r->mutable_edit()->set_group_id(0xB1);
+         r->mutable_edit()->set_name("Abc");
+     },
+     "df02b10300416263"},
+    {"every field its own value: BuddyGroup remove",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buddy_group);
+         r->mutable_remove()->set_group_id(0xC2);
+     },
+     "df03c2"},
+    {"every field its own value: RuleViolationReport name",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_rule_violation_report);
+         r->set_report_type(pp::RULEVIOLATION_NAME_REPORT);
+         r->set_reason(3);
+         r->set_reported_character_name("Ab");
+         r->set_comment("Cde");
+         r->set_translation("Fghi");
+         r->set_statement_id(0x12345678);
+         r->set_hireling_id(0x2345678A);
+         r->set_text_id(0x3456789B);
+     },
+     "f20003020041620300436465040046676869"},
+    {"every field its own value: RuleViolationReport statement",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_rule_violation_report);
+         r->set_report_type(pp::RULEVIOLATION_STATEMENT_REPORT);
+         r->set_reason(5);
+         r->set_reported_character_name("Ab");
+         r->set_comment("Cde");
+         r->set_translation("Fghi");
+         r->set_statement_id(0x12345678);
+         r->set_hireling_id(0x2345678A);
+         r->set_text_id(0x3456789B);
+     },
+     "f2010502004162030043646504004667686978563412"},
+    {"every field its own value: RuleViolationReport bot",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_rule_violation_report);
+         r->set_report_type(pp::RULEVIOLATION_BOT_REPORT);
+         r->set_reason(13);
+         r->set_reported_character_name("Ab");
+         r->set_comment("Cde");
+         r->set_translation("Fghi");
+         r->set_statement_id(0x12345678);
+         r->set_hireling_id(0x2345678A);
+         r->set_text_id(0x3456789B);
+     },
+     "f2020d020041620300436465"},
+    {"every field its own value: RuleViolationReport hireling name",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_rule_violation_report);
+         r->set_report_type(pp::RULEVIOLATION_HIRELING_NAME_REPORT);
+         r->set_reason(4);
+         r->set_reported_character_name("Ab");
+         r->set_comment("Cde");
+         r->set_translation("Fghi");
+         r->set_statement_id(0x12345678);
+         r->set_hireling_id(0x2345678A);
+         r->set_text_id(0x3456789B);
+     },
+     "f203040200416203004364650400466768698a674523"},
+    {"every field its own value: RuleViolationReport text",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_rule_violation_report);
+         r->set_report_type(pp::RULEVIOLATION_TEXT_REPORT);
+         r->set_reason(6);
+         r->set_reported_character_name("Ab");
+         r->set_comment("Cde");
+         r->set_translation("Fghi");
+         r->set_statement_id(0x12345678);
+         r->set_hireling_id(0x2345678A);
+         r->set_text_id(0x3456789B);
+     },
+     "f204060200416203004364650400466768699b785634"},
+    {"every field its own value: GetObjectInfo",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_object_info);
+         setIdentifier(r->add_objects(), 0x1234, 0x41);
+         setIdentifier(r->add_objects(), 0x2345, 0x52);
+     },
+     "f302341241452352"},
+    {"every field its own value: ManagedContainer loot select",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::LOOT_CONTAINER_SELECT);
+         r->set_category(pp::CATEGORY_GOLD);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "90001e0112012309010b31"},
+    {"every field its own value: ManagedContainer loot clear",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::LOOT_CONTAINER_CLEAR);
+         r->set_category(pp::CATEGORY_QUIVER);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900119"},
+    {"every field its own value: ManagedContainer loot open",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::LOOT_CONTAINER_OPEN);
+         r->set_category(pp::CATEGORY_CREATURE_PRODUCTS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900218"},
+    {"every field its own value: ManagedContainer loot fallback",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::LOOT_CONTAINER_FALLBACK);
+         r->set_category(pp::CATEGORY_ORVAN_COINS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900301"},
+    {"every field its own value: ManagedContainer obtain select",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::OBTAIN_CONTAINER_SELECT);
+         r->set_category(pp::CATEGORY_PREMIUM_SCROLLS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "9004160112012309010b31"},
+    {"every field its own value: ManagedContainer obtain clear",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::OBTAIN_CONTAINER_CLEAR);
+         r->set_category(pp::CATEGORY_WANDS_AND_RODS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900515"},
+    {"every field its own value: ManagedContainer obtain open",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::OBTAIN_CONTAINER_OPEN);
+         r->set_category(pp::CATEGORY_SWORDS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900614"},
+    {"every field its own value: ManagedContainer obtain fallback",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_managed_container);
+         r->set_action(pp::OBTAIN_CONTAINER_FALLBACK);
+         r->set_category(pp::CATEGORY_DISTANCE_WEAPONS);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_use_main_backpack_as_fallback(true);
+     },
+     "900713"},
+    {"every field its own value: QuickLootBlackWhitelist",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_quick_loot_black_whitelist);
+         r->set_list_type(pp::LOOT_LIST_TYPE_WHITELIST);
+         r->add_type_ids(0x1234);
+         r->add_type_ids(0x2345);
+         r->add_type_ids(0x3456);
+     },
+     "91010300341245235634"},
+    {"every field its own value: OpenParentContainer on the map",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_parent_container);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+     },
+     "950112012309"},
+    {"every field its own value: OpenParentContainer in a container",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_parent_container);
+         setContainerSlot(r->mutable_position(), 0x21, 0x32);
+     },
+     "95ffff610032"},
+    {"every field its own value: StoreEvent view offer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_store_event);
+         r->set_event_type(pp::STORE_EVENT_TYPE_VIEWOFFER);
+         r->set_offer_id(0x12345678);
+     },
+     "e90078563412"},
+    {"every field its own value: StoreEvent filter",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_store_event);
+         r->set_event_type(pp::STORE_EVENT_TYPE_FILTER_USED);
+         r->set_filter_tag("Abc");
+     },
+     "e9010300416263"},
+    {"every field its own value: StoreEvent sort",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_store_event);
+         r->set_event_type(pp::STORE_EVENT_TYPE_SORT_USED);
+         r->set_sort_order(pp::STORE_SORT_ORDER_NEWEST);
+     },
+     "e90203"},
+    {"every field its own value: StoreEvent closed",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_store_event);
+         r->set_event_type(pp::STORE_EVENT_TYPE_STORECLOSED);
+         r->set_open_duration(0x2345678A);
+     },
+     "e9038a674523"},
+    {"every field its own value: RequestStoreOffers category",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_store_offers);
+         auto* p = r->mutable_store_open_parameters();
+         p->set_type(pp::STORE_CATEGORY_DEEPLINK);
+         p->set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_MOUNTS);
+         p->set_sort_order(pp::STORE_SORT_ORDER_NEWEST);
+         p->set_source(pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+     },
+     "fb01060302"},
+    {"every field its own value: RequestStoreOffers category by name",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_store_offers);
+         auto* p = r->mutable_store_open_parameters();
+         p->set_type(pp::STORE_CATEGORY_NAME_DEEPLINK);
+         p->mutable_category_and_filter()->set_category_name("Ab");
+         p->mutable_category_and_filter()->set_filter("Cde");
+         p->set_sort_order(pp::STORE_SORT_ORDER_NEWEST);
+         p->set_source(pp::STORE_DEEPLINK_SOURCE_STORE);
+     },
+     "fb020200416203004364650301"},
+    {"every field its own value: RequestStoreOffers offer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_store_offers);
+         auto* p = r->mutable_store_open_parameters();
+         p->set_type(pp::STORE_OFFER_DEEPLINK);
+         p->set_offer_deeplink(pp::STORE_OFFER_DEEPLINK_BLESSING_SPIRITUAL_SHIELDING);
+         p->set_sort_order(pp::STORE_SORT_ORDER_NAME);
+         p->set_source(pp::STORE_DEEPLINK_SOURCE_STORE);
+     },
+     "fb03070201"},
+    {"every field its own value: RequestStoreOffers offer id",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_store_offers);
+         auto* p = r->mutable_store_open_parameters();
+         p->set_type(pp::STORE_OFFERID_DEEPLINK);
+         p->set_offer_id(0x12345678);
+         p->set_sort_order(pp::STORE_SORT_ORDER_NAME);
+         p->set_source(pp::STORE_DEEPLINK_SOURCE_STORE_BUTTON);
+     },
+     "fb04785634120203"},
+    {"every field its own value: RequestStoreOffers name search",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_store_offers);
+         auto* p = r->mutable_store_open_parameters();
+         p->set_type(pp::STORE_OFFER_NAME_SEARCH_DEEPLINK);
+         p->set_search_text("Abc");
+         p->set_sort_order(pp::STORE_SORT_ORDER_POPULARITY);
+         p->set_source(pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+     },
+     "fb0503004162630102"},
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>

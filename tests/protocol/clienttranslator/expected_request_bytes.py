@@ -214,6 +214,119 @@ CASES = {
     'every field its own value: InspectPlayer invite': u8(206) + u8(1) + u32(0x12345678),
     'every field its own value: FriendSystemAction group change': u8(129) + u8(10) + u32(0x12345678) + u8(3),
     'every field its own value: BuyStoreOffer world change': u8(252) + u32(0x12345678) + u8(2) + text('Ab'),
+    'every field its own value: GoPath': u8(100) + u8(3) + u8(8) + u8(5) + u8(1),
+    'every field its own value: CharacterTradeConfigurationAction check': u8(118) + u8(2) + u32(0x12345678)
+        + u32(0x2345678A) + u8(2) + u16(3031) + u8(0x0A) + u16(0x1357) + u8(1) + u16(0x1468) + u8(3) + u16(0x2345)
+        + u16(0x3456) + u16(0x4567),
+    'every field its own value: CharacterTradeConfigurationAction confirm': u8(118) + u8(3) + u32(0x12345678)
+        + u32(0x2345678A) + u8(2) + u16(3031) + u8(0x0A) + u16(0x1357) + u8(1) + u16(0x1468) + u8(3) + u16(0x2345)
+        + u16(0x3456) + u16(0x4567),
+    'every field its own value: CharacterTradeConfigurationAction base data': u8(118) + u8(0),
+    'every field its own value: BuyToContainerChanged under the envelope type': u8(97) + boolean(True),
+    'every field its own value: StashAction stow': u8(40) + u8(0) + coordinate(0x1201, 0x2301, 9) + u16(0xB01)
+        + u8(0x31) + u8(0xC2),
+    'every field its own value: StashAction stow container content': u8(40) + u8(1) + coordinate(0x1201, 0x2301, 9)
+        + u16(0xB01) + u8(0x31),
+    'every field its own value: StashAction stow all of a type': u8(40) + u8(2) + coordinate(0x1201, 0x2301, 9)
+        + u16(0xB01) + u8(0x31),
+    'every field its own value: StashAction retrieve': u8(40) + u8(3) + u16(0xB01) + u32(0x123456C2) + u8(1),
+    'every field its own value: DepotSearchRetrieve with tier': u8(41) + u16(0x1234) + u8(0x0A) + u8(2),
+    'every field its own value: DepotSearchType with tier': u8(148) + u16(0x1234) + u8(0x0A),
+    'every field its own value: PartyHuntAnalyser reset': u8(43) + u8(0),
+    'every field its own value: PartyHuntAnalyser update prices': u8(43) + u8(2) + u16(2) + u16(0x1234)
+        + u64(0x123456789A) + u16(0x2345) + u64(0x23456789AB),
+    'every field its own value: TeamFinderJoinTeam join': u8(45) + u8(1) + u32(0x1234),
+    'every field its own value: TeamFinderJoinTeam leave': u8(45) + u8(2) + u32(0x2345),
+    'every field its own value: TeamFinderJoinTeam team list': u8(45) + u8(0),
+    'every field its own value: ApplySkillWheel four gems': u8(98) + b''.join(u16(0x1100
+        + slot) for slot in range(36)) + u8(1) + u8(0x21) + u8(1) + u8(0x32) + u8(1) + u8(0x43) + u8(1) + u8(0x54),
+    'every field its own value: ApplySkillWheel first and fourth gems': u8(98) + b''.join(u16(0x1100
+        + slot) for slot in range(36)) + u8(1) + u8(0x21) + u8(0) + u8(0) + u8(1) + u8(0x54),
+    'every field its own value: Talk channel': u8(150) + u8(7) + u16(0x1234) + text('Cde'),
+    'every field its own value: Talk game-master channel': u8(150) + u8(14) + u16(0x1234) + text('Cde'),
+    'every field its own value: Talk private': u8(150) + u8(5) + text('Ab') + text('Cde'),
+    'every field its own value: Talk game-master private': u8(150) + u8(16) + text('Ab') + text('Cde'),
+    'every field its own value: Talk say': u8(150) + u8(1) + text('Cde'),
+    'every field its own value: CyclopediaHouseAction house data': u8(173) + u8(0) + text('Ab'),
+    'every field its own value: CyclopediaHouseAction bid': u8(173) + u8(1) + u32(0x12345678)
+        + u64(0x123456789ABCDEF0),
+    'every field its own value: CyclopediaHouseAction move out': u8(173) + u8(2) + u32(0x12345678) + u32(0x2345678A),
+    'every field its own value: CyclopediaHouseAction transfer': u8(173) + u8(3) + u32(0x12345678) + u32(0x2345678A)
+        + text('Cde') + u64(0x123456789ABCDEF0),
+    'every field its own value: CyclopediaHouseAction cancel move out': u8(173) + u8(4) + u32(0x12345678),
+    'every field its own value: CyclopediaHouseAction cancel transfer': u8(173) + u8(5) + u32(0x12345678),
+    'every field its own value: CyclopediaHouseAction accept transfer': u8(173) + u8(6) + u32(0x12345678),
+    'every field its own value: CyclopediaHouseAction reject transfer': u8(173) + u8(7) + u32(0x12345678),
+    'every field its own value: Highscores regular': u8(177) + u8(0) + u8(0xB1) + u32(4) + text('Ab') + u8(2) + u8(3)
+        + u8(1) + u16(0x1234) + u8(0xC2),
+    'every field its own value: Highscores own character': u8(177) + u8(1) + u8(0xB1) + u32(2) + text('Ab') + u8(3)
+        + u8(4) + u8(0) + u8(1) + u8(0xC2),
+    'every field its own value: InspectObject position': u8(205) + u8(0) + coordinate(0x1201, 0x2301, 9),
+    'every field its own value: InspectObject NPC trade': u8(205) + u8(1) + u16(0xB01) + u8(0x41),
+    'every field its own value: InspectObject item info': u8(205) + u8(3) + u16(0xB01) + u8(0x41),
+    'every field its own value: InspectObject safe trade': u8(205) + u8(2) + u8(1) + u8(0xC2),
+    'every field its own value: CyclopediaMapAction reset': u8(219) + u8(0) + u16(0x1234),
+    'every field its own value: CyclopediaMapAction donation': u8(219) + u8(1) + u16(0x2345) + u32(0x12345678),
+    'every field its own value: CyclopediaMapAction neither': u8(219),
+    'every field its own value: ExaltationAction fuse': u8(191) + u8(0) + boolean(False) + u16(0xB01) + u8(0xC2)
+        + u16(0xB02) + boolean(True) + boolean(False),
+    'every field its own value: ExaltationAction convergence fuse': u8(191) + u8(0) + boolean(True) + u16(0xB01)
+        + u8(0xC2) + u16(0xB02),
+    'every field its own value: ExaltationAction transfer': u8(191) + u8(1) + boolean(True) + u16(0xB01) + u8(0xC2)
+        + u16(0xB02),
+    'every field its own value: ExaltationAction create slivers': u8(191) + u8(2),
+    'every field its own value: ExaltationAction create core': u8(191) + u8(3),
+    'every field its own value: ExaltationAction increase dust limit': u8(191) + u8(4),
+    'every field its own value: CollectDailyReward': u8(218) + boolean(True) + u8(2) + u16(0x1234) + u8(0x56)
+        + u16(0x2345) + u8(0x67),
+    'every field its own value: GemAtelier destroy': u8(231) + u8(0) + u8(0xB1),
+    'every field its own value: GemAtelier switch affinity': u8(231) + u8(2) + u8(0xC2),
+    'every field its own value: GemAtelier toggle lock': u8(231) + u8(3) + u8(0xD3),
+    'every field its own value: GemAtelier destroy with a quality writes no gem': u8(231) + u8(0) + u8(0),
+    'every field its own value: GemAtelier reveal with a gem writes no quality': u8(231) + u8(1) + u8(0),
+    'every field its own value: UpdateExivaOptions': u8(202) + boolean(True) + boolean(False) + boolean(False)
+        + boolean(True) + boolean(False) + boolean(True) + u16(1) + text('A') + u16(2) + text('Bc') + text('De')
+        + u16(3) + text('Fgh') + text('Ij') + text('Kl') + u16(4) + text('M') + text('No') + text('Pq') + text('Rs'),
+    'every field its own value: TrackQuestflags': u8(208) + u8(3) + u16(0x1234) + u16(0x2345) + u16(0x3456),
+    'every field its own value: EditBuddy': u8(222) + u32(0x12345678) + text('Ab') + u32(0xC2) + boolean(True) + u8(3)
+        + u8(0x11) + u8(0x22) + u8(0x33),
+    'every field its own value: BuddyGroup add': u8(223) + u8(1) + text('Abc'),
+    'every field its own value: BuddyGroup edit': u8(223) + u8(2) + u8(0xB1) + text('Abc'),
+    'every field its own value: BuddyGroup remove': u8(223) + u8(3) + u8(0xC2),
+    'every field its own value: RuleViolationReport name': u8(242) + u8(0) + u8(3) + text('Ab') + text('Cde')
+        + text('Fghi'),
+    'every field its own value: RuleViolationReport statement': u8(242) + u8(1) + u8(5) + text('Ab') + text('Cde')
+        + text('Fghi') + u32(0x12345678),
+    'every field its own value: RuleViolationReport bot': u8(242) + u8(2) + u8(13) + text('Ab') + text('Cde'),
+    'every field its own value: RuleViolationReport hireling name': u8(242) + u8(3) + u8(4) + text('Ab') + text('Cde')
+        + text('Fghi') + u32(0x2345678A),
+    'every field its own value: RuleViolationReport text': u8(242) + u8(4) + u8(6) + text('Ab') + text('Cde')
+        + text('Fghi') + u32(0x3456789B),
+    'every field its own value: GetObjectInfo': u8(243) + u8(2) + u16(0x1234) + u8(0x41) + u16(0x2345) + u8(0x52),
+    'every field its own value: ManagedContainer loot select': u8(144) + u8(0) + u8(30)
+        + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: ManagedContainer loot clear': u8(144) + u8(1) + u8(25),
+    'every field its own value: ManagedContainer loot open': u8(144) + u8(2) + u8(24),
+    'every field its own value: ManagedContainer loot fallback': u8(144) + u8(3) + boolean(True),
+    'every field its own value: ManagedContainer obtain select': u8(144) + u8(4) + u8(22)
+        + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: ManagedContainer obtain clear': u8(144) + u8(5) + u8(21),
+    'every field its own value: ManagedContainer obtain open': u8(144) + u8(6) + u8(20),
+    'every field its own value: ManagedContainer obtain fallback': u8(144) + u8(7) + u8(19),
+    'every field its own value: QuickLootBlackWhitelist': u8(145) + u8(1) + u16(3) + u16(0x1234) + u16(0x2345)
+        + u16(0x3456),
+    'every field its own value: OpenParentContainer on the map': u8(149) + coordinate(0x1201, 0x2301, 9),
+    'every field its own value: OpenParentContainer in a container': u8(149) + container_slot(0x21, 0x32),
+    'every field its own value: StoreEvent view offer': u8(233) + u8(0) + u32(0x12345678),
+    'every field its own value: StoreEvent filter': u8(233) + u8(1) + text('Abc'),
+    'every field its own value: StoreEvent sort': u8(233) + u8(2) + u8(3),
+    'every field its own value: StoreEvent closed': u8(233) + u8(3) + u32(0x2345678A),
+    'every field its own value: RequestStoreOffers category': u8(251) + u8(1) + u8(6) + u8(3) + u8(2),
+    'every field its own value: RequestStoreOffers category by name': u8(251) + u8(2) + text('Ab') + text('Cde')
+        + u8(3) + u8(1),
+    'every field its own value: RequestStoreOffers offer': u8(251) + u8(3) + u8(7) + u8(2) + u8(1),
+    'every field its own value: RequestStoreOffers offer id': u8(251) + u8(4) + u32(0x12345678) + u8(2) + u8(3),
+    'every field its own value: RequestStoreOffers name search': u8(251) + u8(5) + text('Abc') + u8(1) + u8(2),
 }
 
 def golden_cases():
