@@ -52,7 +52,11 @@
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
 
+#include <QAbstractAnimation>
+#include <QBasicTimer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +65,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +78,84 @@ namespace {
 
 using input::EGameActionType;
 using worldmap::TWorldMapCoordinate;
+
+// The animations of this executable follow a clock that a test can hold and
+// move by hand. It is installed before any window exists, so that it takes
+// the place of the scene graph's own; unheld, it runs on real time.
+class TTestAnimationClock : public QAnimationDriver
+{
+public:
+    static TTestAnimationClock& instance()
+    {
+        static TTestAnimationClock clock;
+        return clock;
+    }
+    void hold()
+    {
+        m_HeldAt = m_Real.elapsed();
+        m_bHeld = true;
+    }
+    void advanceBy(qint64 milliseconds)
+    {
+        // An animation started in this turn joins the timer in the next.
+        QCoreApplication::processEvents();
+        m_Offset += milliseconds;
+        advance();
+    }
+    void release()
+    {
+        m_Offset += m_HeldAt - m_Real.elapsed();
+        m_bHeld = false;
+    }
+    qint64 elapsed() const override { return (m_bHeld ? m_HeldAt : m_Real.elapsed()) + m_Offset; }
+
+protected:
+    void start() override
+    {
+        m_Real.start();
+        m_Offset = 0;
+        m_HeldAt = 0;
+        QAnimationDriver::start();
+        m_Ticks.start(16, Qt::PreciseTimer, this);
+    }
+    void stop() override
+    {
+        m_Ticks.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent* pEvent) override
+    {
+        if (pEvent->timerId() == m_Ticks.timerId())
+            advance();
+    }
+
+private:
+    QElapsedTimer m_Real;
+    QBasicTimer m_Ticks;
+    qint64 m_HeldAt = 0;
+    qint64 m_Offset = 0;
+    bool m_bHeld = false;
+};
+
+class TAnimationClockEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { TTestAnimationClock::instance().install(); }
+    void TearDown() override { TTestAnimationClock::instance().uninstall(); }
+};
+
+const ::testing::Environment* const AnimationClockEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TAnimationClockEnvironment);
+
+// Holds the animation clock while it lives.
+class THeldAnimationClock
+{
+public:
+    THeldAnimationClock() { TTestAnimationClock::instance().hold(); }
+    ~THeldAnimationClock() { TTestAnimationClock::instance().release(); }
+    void advance(qint64 milliseconds) { TTestAnimationClock::instance().advanceBy(milliseconds); }
+    bool isRunning() const { return TTestAnimationClock::instance().isRunning(); }
+};
 
 // Static map data holding only the named areas, each (id, type, name).
 std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>
@@ -631,13 +714,28 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     // A step glides into its scale over 250 ms; quick steps add up.
     const QObject* pAnimation = pPage->findChild<QObject*>(QStringLiteral("scaleAnimation"));
     ASSERT_NE(pAnimation, nullptr);
-    QTest::keyClick(m_pWindow.get(), Qt::Key_End);
-    EXPECT_TRUE(pAnimation->property("running").toBool());
-    EXPECT_EQ(pAnimation->property("duration").toInt(), 250);
-    EXPECT_LT(camera().getScaleFactor(), 0.125f) << "the step jumped";
-    QTest::keyClick(m_pWindow.get(), Qt::Key_End);
-    EXPECT_FLOAT_EQ(pPage->property("targetScaleFactor").toFloat(), 0.25f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return camera().getScaleFactor() == 0.25f; }));
+    {
+        // The test's clock drives the glide, so it is seen half done however loaded the machine is.
+        THeldAnimationClock clock;
+        const float start = camera().getScaleFactor();
+        QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+        EXPECT_TRUE(pAnimation->property("running").toBool());
+        EXPECT_EQ(pAnimation->property("duration").toInt(), 250);
+        clock.advance(125);
+        ASSERT_TRUE(clock.isRunning()) << "the animations do not follow the test's clock";
+        EXPECT_GT(camera().getScaleFactor(), start) << "the step did not start";
+        EXPECT_LT(camera().getScaleFactor(), 0.125f) << "the step jumped";
+        QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+        EXPECT_FLOAT_EQ(pPage->property("targetScaleFactor").toFloat(), 0.25f);
+        int elapsed = 0;
+        while (pAnimation->property("running").toBool() && elapsed < 1000) {
+            clock.advance(10);
+            elapsed += 10;
+        }
+        EXPECT_GE(elapsed, 200) << "the second step glides too";
+        EXPECT_LE(elapsed, 260);
+        EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.25f);
+    }
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(m_pWindow.get(), Qt::Key_End);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pAnimation->property("running").toBool(); }));
