@@ -14,7 +14,7 @@ void TWhiteBlacklistQmlEntry::setName(const QString& name)
     if (name == m_Name)
         return;
     m_Name = name;
-    emit changed();
+    emit nameChanged();
 }
 
 void TWhiteBlacklistQmlEntry::setPermanently(bool permanently)
@@ -22,7 +22,7 @@ void TWhiteBlacklistQmlEntry::setPermanently(bool permanently)
     if (permanently == m_bPermanently)
         return;
     m_bPermanently = permanently;
-    emit changed();
+    emit permanentlyChanged();
 }
 
 void TWhiteBlacklistQmlEntry::setEditmodeEnabled(bool enabled)

@@ -11,8 +11,8 @@ namespace orvan::gamewindow {
 class TWhiteBlacklistQmlEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(bool permanently READ permanently WRITE setPermanently NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(bool permanently READ permanently WRITE setPermanently NOTIFY permanentlyChanged)
     Q_PROPERTY(bool editmodeEnabled READ editmodeEnabled WRITE setEditmodeEnabled NOTIFY edditmodeEnabledChanged)
 
 public:
@@ -21,13 +21,16 @@ public:
     QString name() const { return m_Name; }
     bool permanently() const { return m_bPermanently; }
     bool editmodeEnabled() const { return m_bEditmodeEnabled; }
-    // Each setter compares first and signals only a change.
+    // Each setter compares first and signals only a change, each value with
+    // its own signal: a binding on one never re-reads the other (ticking
+    // "permanently" would otherwise reset a name being typed).
     void setName(const QString& name);
     void setPermanently(bool permanently);
     void setEditmodeEnabled(bool enabled);
 
 signals:
-    void changed();
+    void nameChanged();
+    void permanentlyChanged();
     void edditmodeEnabledChanged();
 
 private:

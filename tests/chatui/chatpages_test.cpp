@@ -321,6 +321,32 @@ TEST_F(WhiteBlacklistPage, EditorTakesAtMostANameAndCancelChangesNothing)
     EXPECT_EQ(blacklistNames(), QStringList{QStringLiteral("Ann")});
 }
 
+// Ticking "permanently" while a name is being typed keeps the typed name:
+// the flag's change does not re-read the name into the editor.
+TEST_F(WhiteBlacklistPage, TickingPermanentlyKeepsTheNameBeingTyped)
+{
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
+    QQuickItem* pEditor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pEditor = findItem(m_pDialog->dialogItem(), QStringLiteral("whiteBlacklistRow_1"));
+            pEditor = pEditor ? findItem(pEditor, QStringLiteral("whiteBlacklistEditor")) : nullptr;
+            return pEditor != nullptr && pEditor->hasActiveFocus();
+        },
+        5000));
+    typeText(m_pWindow.get(), QStringLiteral("Zed"));
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("ignorePermanently")));
+    ASSERT_TRUE(row(1)->permanently());
+    EXPECT_EQ(pEditor->property("text").toString(), QStringLiteral("Zed"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Down);
+    EXPECT_EQ(row(1)->name(), QStringLiteral("Zed"));
+    EXPECT_TRUE(row(1)->permanently());
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
+    ASSERT_EQ(m_pList->getBlacklistEntries().size(), 2u);
+    EXPECT_EQ(m_pList->getBlacklistEntries().back().name, QStringLiteral("Zed"));
+    EXPECT_TRUE(m_pList->getBlacklistEntries().back().permanent);
+}
+
 // The whitelist edits like the blacklist: a new row in edit mode, removal
 // by index; each switch is stored on OK on its own.
 TEST_F(WhiteBlacklistPage, WhitelistRowsAndEachSwitchAreStoredOnOk)

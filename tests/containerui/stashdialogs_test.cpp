@@ -512,17 +512,20 @@ TEST_F(ConfirmMoveToStash, NoAndYesWithoutAHeldActionPublishNothing)
 TEST(WhiteBlacklistQmlEntry, SettersSignalOnlyChanges)
 {
     TWhiteBlacklistQmlEntry entry(QStringLiteral("Ann"), false, false);
-    QSignalSpy changed(&entry, &TWhiteBlacklistQmlEntry::changed);
+    QSignalSpy name(&entry, &TWhiteBlacklistQmlEntry::nameChanged);
+    QSignalSpy permanently(&entry, &TWhiteBlacklistQmlEntry::permanentlyChanged);
     QSignalSpy edit(&entry, &TWhiteBlacklistQmlEntry::edditmodeEnabledChanged);
     entry.setName(QStringLiteral("Ann"));
     entry.setPermanently(false);
     entry.setEditmodeEnabled(false);
-    EXPECT_EQ(changed.count() + edit.count(), 0);
+    EXPECT_EQ(name.count() + permanently.count() + edit.count(), 0);
+    // Each value signals on its own, so a binding on one never re-reads the other.
     entry.setName(QStringLiteral("Bo"));
+    EXPECT_EQ((std::vector<int>{name.count(), permanently.count(), edit.count()}), (std::vector<int>{1, 0, 0}));
     entry.setPermanently(true);
+    EXPECT_EQ((std::vector<int>{name.count(), permanently.count(), edit.count()}), (std::vector<int>{1, 1, 0}));
     entry.setEditmodeEnabled(true);
-    EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(edit.count(), 1);
+    EXPECT_EQ((std::vector<int>{name.count(), permanently.count(), edit.count()}), (std::vector<int>{1, 1, 1}));
 }
 
 } // namespace
