@@ -1904,6 +1904,63 @@ def standin_analysers():
     case("the stand-in's party reports without and with an empty name list", *steps)
 
 
+def distinctive_fields():
+    """Messages whose same-width fields stand side by side, each field with a
+    value no other field holds and wider than the next smaller width, so
+    that a swapped order or a cut width shows."""
+    steps = []
+
+    def page(kind, body, fields):
+        steps.append(msg(218, u8(kind) + u8(0) + body, [V(1, kind), V(2, 0)] + fields))
+
+    def skill(a, b, c, h):
+        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+    sw, sf = skill(0x1D0C, 0x1E0D, 0x1F0E, 4321)
+    general = (u64(0x123456789ABC) + u16(0x1201) + u8(0xB1)
+               + u16(0x1302) + u16(0x1403) + u16(0x1504) + u16(0x1605) + u16(0x1706) + boolean(True)
+               + u32(0x12340001) + u32(0x12350002) + u32(0x12360003) + u32(0x12370004) + u8(0xC2)
+               + u16(0x1807) + u16(0x1908) + u16(0x1A09) + u16(0x1B0A) + u16(0x1C0B)
+               + u32(0x12380005) + u32(0x12390006) + u32(0x123A0007)
+               + u8(1) + u8(8) + sw + u8(2) + u8(1) + s16(-0x1234) + u8(3) + s16(0x2345))
+    page(1, general, [M(4, [V(2, 0x123456789ABC), V(1, 0x1201), V(3, 0xB1), V(4, 0x1302), V(6, 0x1403),
+                            V(7, 0x1504), V(8, 0x1605), V(9, 0x1706), B(10, True), V(11, 0x12340001),
+                            V(12, 0x12350002), V(13, 0x12360003), V(14, 0x12370004), V(17, 0xC2), V(18, 0x1807),
+                            V(19, 0x1908), V(20, 0x1A09), M(21, [V(1, 0x1B0A), V(2, 0x1C0B)]),
+                            M(15, [V(1, 0x12380005), V(2, 0x12390006)]), V(16, 0x123A0007),
+                            M(22, [V(1, 8), M(2, sf)]), M(23, [V(1, 1), V(2, -0x1234)]),
+                            M(23, [V(1, 3), V(2, 0x2345)])])])
+    m_wire, m = decimal(1, 2147483647 + 155)
+    combat = b""
+    combat_fields = []
+    for index, number in enumerate((11, 12, 14, 16, 17, 18, 19, 20)):
+        combat += u16(0x1100 + 0x100 * index + 1) + u16(0x2100 + 0x100 * index + 2)
+        combat_fields.append(M(number, [F(1, (0x1100 + 0x100 * index + 1) / 100),
+                                        F(2, (0x2100 + 0x100 * index + 2) / 100)]))
+    for number in range(22, 31):
+        combat += u16(0x3000 + 0x101 * number)
+        combat_fields.append(V(number, 0x3000 + 0x101 * number))
+    combat += (u8(0xB1) + u8(0xC2) + u16(0x1345) + u8(1) + u8(0xD3) + u8(4) + u16(0x1456) + u16(0x1567) + m_wire
+               + u8(1) + u8(6) + s16(-0x1678) + u8(1) + u16(0x1789) + u16(0x189A))
+    combat_fields += [V(1, 0xB1), V(2, 0xC2), V(3, 0x1345), V(4, 1), V(5, 0xD3), V(6, 4), V(7, 0x1456),
+                      V(8, 0x1567), D(9, m), M(10, [V(1, 6), V(2, -0x1678)]), M(21, [V(1, 0x1789), V(2, 0x189A)])]
+    page(2, combat, [M(5, combat_fields)])
+    page(3, u16(0x1201) + u16(0x1302) + u16(1) + u32(0x12345678) + text("Ab"),
+         [M(6, [V(1, 0x12345678), S(2, "Ab")]), V(15, 0x1201), V(16, 0x1302)])
+    page(4, u16(0x1403) + u16(0x1504) + u16(1) + u32(0x23456789) + text("Cd") + u8(3),
+         [M(7, [V(1, 0x23456789), S(2, "Cd"), V(3, 3)]), V(15, 0x1403), V(16, 0x1504)])
+
+    steps.append(msg(185, u8(1) + u8(1) + u16(0x1201) + u32(0x12345678) + u16(0x1302) + u16(0x1403) + u16(0x1504)
+                     + boolean(True),
+                     [V(1, 1), M(2, [V(1, 0x1201), V(2, 0x12345678), V(3, 0x1302), V(4, 0x1403), V(5, 0x1504),
+                                     B(6, True)])]))
+    values = [0x1100 + 0x101 * n for n in range(18)]
+    steps.append(msg(97, b"".join(u16(v) for v in values),
+                     [M(n + 1, [V(1, values[3 * n]), V(2, values[3 * n + 1]), V(3, values[3 * n + 2])])
+                      for n in range(6)]))
+    case("every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1914,6 +1971,7 @@ trade_and_market()
 store()
 bestiary()
 character_info()
+distinctive_fields()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
