@@ -1958,6 +1958,22 @@ def distinctive_fields():
     steps.append(msg(97, b"".join(u16(v) for v in values),
                      [M(n + 1, [V(1, values[3 * n]), V(2, values[3 * n + 1]), V(3, values[3 * n + 2])])
                       for n in range(6)]))
+    steps.append(msg(215, u16(0x1201) + text("Ab") + u8(0) + u32(0x12345678) + u16(0x1302) + u16(0x1403)
+                     + u16(0x1504),
+                     [V(1, 0x1201), S(2, "Ab"), V(4, 0x12345678), V(5, 0x1302), V(6, 0x1403), V(7, 0x1504), V(3, 0)]))
+    steps.append(msg(98, u32(0x12345678) + u32(0x23456789) + u16(0x1302) + u16(0x1403) + boolean(False)
+                     + u32(0x3456789A) + boolean(False) + u32(0x456789AB) + boolean(False) + u32(0x56789ABC)
+                     + boolean(False),
+                     [V(3, 0x12345678), V(4, 0x23456789), V(5, 0x1302), V(6, 0x1403),
+                      M(7, [B(1, False), V(9, 0x3456789A)]), M(8, [B(1, False), V(9, 0x456789AB)]),
+                      M(9, [B(1, False), V(9, 0x56789ABC)])]))
+    steps.append(msg(203, u32(0x12345678) + u8(1) + text("Bo") + u32(0x23456789) + u32(0x3456789A)
+                     + u32(0x456789AB) + u64(0x123456789AB) + u64(0x23456789ABC) + u16(1) + u32(0x56789ABC)
+                     + text("sold") + u8(1) + s64(0x3456789ABCD),
+                     [V(1, 0x12345678), V(2, 1),
+                      M(4, [S(1, "Bo"), V(2, 0x23456789), V(3, 0x3456789A), V(4, 0x456789AB), V(5, 0x123456789AB),
+                            V(6, 0x23456789ABC),
+                            M(7, [V(1, 0x56789ABC), S(2, "sold"), V(3, 1), V(4, 0x3456789ABCD)])])]))
     case("every field its own value", *steps)
 
 
