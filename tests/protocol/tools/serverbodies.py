@@ -599,6 +599,49 @@ def player():
     case("player data and character state", *steps)
 
 
+def distinctive_fields():
+    """The player's data, skills and neighbours: each field with a value no
+    other field holds and wider than the next smaller width, so that a
+    swapped order or a cut width shows."""
+    wide = {"u8": iter(range(0xB1, 0x100, 0x11)), "u16": iter(range(0x1201, 0x10000, 0x101)),
+            "u32": iter(range(0x12340001, 0x100000000, 0x10001)), "u64": iter([0x123456789AB]),
+            "bool": iter([True])}
+    steps = [player_data_current({name: next(wide[width]) for name, width in sm.PLAYER_DATA_CURRENT_LAYOUT})]
+
+    def skill(a, b, c, h):
+        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+    def percent(a, b):
+        return u16(a) + u16(b), [F(1, a / 100), F(2, b / 100)]
+    wire = b""
+    fields = []
+    for number in range(1, 9):
+        w, f = skill(0x1000 * number + 0x101, 0x1000 * number + 0x202, 0x1000 * number + 0x303,
+                     0x1000 * number + 0x404)
+        wire += w
+        fields.append(M(number, f))
+    for number in (9, 10, 12, 14):
+        w, f = percent(0x1000 * number + 0x505, 0x1000 * number + 0x606)
+        wire += w
+        fields.append(M(number, f))
+    wire += u8(2) + u8(1) + s16(0x1234) + u8(11) + s16(-0x2345)
+    fields += [M(20, [V(1, 1), V(2, 0x1234)]), M(20, [V(1, 11), V(2, -0x2345)])]
+    for number in (16, 17, 18, 19):
+        w, f = percent(0x1000 * (number - 6) + 0x707, 0x1000 * (number - 6) + 0x808)
+        wire += w
+        fields.append(M(number, f))
+    wire += u32(0x12345678) + u32(0x23456789)
+    fields.append(M(15, [V(1, 0x12345678), V(2, 0x23456789)]))
+    steps.append(msg(161, wire, fields))
+    steps.append(msg(164, u16(0x1234) + u32(0x23456789), [V(1, 0x1234), V(2, 0x23456789)]))
+    steps.append(msg(94, u8(1) + u8(0) + u32(0x12345678) + u32(0x23456789) + boolean(True),
+                     [V(1, 1), V(2, 0), V(3, 0x12345678), V(4, 0x23456789), B(5, True)]))
+    steps.append(msg(96, u16(2) + u16(0x1234) + u8(0) + s32(-0x12345678) + u16(0x2345) + u8(1) + s32(0x23456789),
+                     [M(1, [V(1, 0x1234), V(2, 0), V(3, -0x12345678)]),
+                      M(1, [V(1, 0x2345), V(2, 1), V(3, 0x23456789)])]))
+    case("every field its own value", *steps)
+
+
 def talk_and_channels():
     steps = []
     steps.append(msg(170, u32(0) + text("Rat") + u16(0) + u8(1) + coord(100, 100, 7) + text("Meep!"),
@@ -1092,6 +1135,7 @@ map_messages()
 effects()
 creatures()
 player()
+distinctive_fields()
 talk_and_channels()
 standin_chat()
 standin_containers()
