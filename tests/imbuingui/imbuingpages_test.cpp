@@ -444,6 +444,19 @@ TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
     EXPECT_TRUE(options.showAlmostGone && options.showAlmostNew && options.showEmptySlots);
     emit static_cast<TContextMenuEntryItem*>(entries[3])->triggered();
     EXPECT_FALSE(parts.sidebarOptions->getImbuementTrackerWidgetOptions().showEmptySlots);
+
+    // Each flip reaches the save: the manager's next save writes it, and a
+    // fresh load of the character reads it back.
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(7);
+    const bool almostGone = parts.sidebarOptions->getImbuementTrackerWidgetOptions().showAlmostGone;
+    QSignalSpy announced(parts.sidebarOptions.get(), &config::TSidebarOptions::configurationChangedFromUserInput);
+    emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
+    EXPECT_EQ(announced.count(), 1);
+    m_pSession->characterConfigurationManager->saveConfiguration();
+    testsupport::TCharacterConfigurationParts reread;
+    reread.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+    testsupport::makeCharacterConfigurationManager(folder.path(), reread)->loadConfigurationForCharacter(7);
+    EXPECT_EQ(reread.sidebarOptions->getImbuementTrackerWidgetOptions().showAlmostGone, !almostGone);
     setGlobalContextMenu(nullptr);
 }
 
