@@ -397,6 +397,31 @@ TEST_F(ImbuementTrackerPage, TheTrackerListsTheImbuedEquipmentWithItsCells)
               QColor("#e0c040"));
 }
 
+// Minimising and maximising save the tracker's state and height in its
+// options record, one save per toggle.
+TEST_F(ImbuementTrackerPage, MinimisingAndMaximisingSaveTheStateAndHeight)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+    auto options = parts.sidebarOptions->getImbuementTrackerWidgetOptions();
+    options.contentHeight = 70;
+    options.contentMaximized = true;
+    parts.sidebarOptions->setImbuementTrackerWidgetOptions(options);
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
+    tracker.setGameSession(m_pSession);
+    const auto stored = [&] { return parts.sidebarOptions->getImbuementTrackerWidgetOptions(); };
+    tracker.minimize();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stored().contentMaximized; }));
+    EXPECT_EQ(stored().contentHeight, 70) << "a minimised tracker keeps its height";
+    tracker.maximize();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().contentMaximized; }));
+    EXPECT_EQ(stored().contentHeight, tracker.maximizedContentHeight());
+    EXPECT_EQ(stored().contentHeight, 70);
+}
+
 // The options menu lists the four filters with their hours and states, and
 // an entry flips only its own flag.
 TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
