@@ -268,6 +268,20 @@ protected:
             rows << entry.value<QObject*>();
         return rows;
     }
+    // Adds a blacklist row by its button; its editor once it has the focus.
+    QQuickItem* addBlacklistRow()
+    {
+        clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
+        QQuickItem* pEditor = nullptr;
+        const bool focused = QTest::qWaitFor(
+            [&] {
+                pEditor = findItem(m_pDialog->dialogItem(), QStringLiteral("whiteBlacklistRow_1"));
+                pEditor = pEditor ? findItem(pEditor, QStringLiteral("whiteBlacklistEditor")) : nullptr;
+                return pEditor != nullptr && pEditor->hasActiveFocus();
+            },
+            5000);
+        return focused ? pEditor : nullptr;
+    }
     TWhiteBlacklistQmlEntry* row(int index) const
     {
         return qobject_cast<TWhiteBlacklistQmlEntry*>(m_pDialog->blacklistRows().at(index));
@@ -299,15 +313,8 @@ TEST_F(WhiteBlacklistPage, UnnamedAndEmptiedRowsAreNotStored)
 
 TEST_F(WhiteBlacklistPage, EditorTakesAtMostANameAndCancelChangesNothing)
 {
-    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
-    QQuickItem* pEditor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            pEditor = findItem(m_pDialog->dialogItem(), QStringLiteral("whiteBlacklistRow_1"));
-            pEditor = pEditor ? findItem(pEditor, QStringLiteral("whiteBlacklistEditor")) : nullptr;
-            return pEditor != nullptr && pEditor->hasActiveFocus();
-        },
-        5000));
+    QQuickItem* pEditor = addBlacklistRow();
+    ASSERT_NE(pEditor, nullptr);
     typeText(m_pWindow.get(), QString(35, QLatin1Char('x')));
     QTest::keyClick(m_pWindow.get(), Qt::Key_Down);
     EXPECT_EQ(row(1)->name(), QString(29, QLatin1Char('x')));
@@ -325,15 +332,8 @@ TEST_F(WhiteBlacklistPage, EditorTakesAtMostANameAndCancelChangesNothing)
 // the flag's change does not re-read the name into the editor.
 TEST_F(WhiteBlacklistPage, TickingPermanentlyKeepsTheNameBeingTyped)
 {
-    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
-    QQuickItem* pEditor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            pEditor = findItem(m_pDialog->dialogItem(), QStringLiteral("whiteBlacklistRow_1"));
-            pEditor = pEditor ? findItem(pEditor, QStringLiteral("whiteBlacklistEditor")) : nullptr;
-            return pEditor != nullptr && pEditor->hasActiveFocus();
-        },
-        5000));
+    QQuickItem* pEditor = addBlacklistRow();
+    ASSERT_NE(pEditor, nullptr);
     typeText(m_pWindow.get(), QStringLiteral("Zed"));
     clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("ignorePermanently")));
     ASSERT_TRUE(row(1)->permanently());
