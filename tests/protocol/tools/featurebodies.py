@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal, element, sent, sm,  # noqa: E402
-                          item, main, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
+                          item, main, msg, outfit, s8, s16, s32, s64, skill_info, text, u8, u16, u32,
                           u64, with_type)
 
 cases = []
@@ -365,10 +365,7 @@ def character_info():
     page(0, text("Anna") + text("Knight") + u16(120) + ow + boolean(True) + text("Champion"),
          [M(3, [S(1, "Anna"), S(2, "Knight"), V(3, 120), M(4, of), B(6, True), S(7, "Champion")])])
 
-    def skill(a, b, c, h):
-        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
-
-    sw, sf = skill(80, 78, 79, 4321)
+    sw, sf = skill_info(80, 78, 79, 4321)
     general = (u64(123456789) + u16(120) + u8(55) + u16(1) + u16(2) + u16(3) + u16(4) + u16(5) + boolean(True)
                + u32(1000) + u32(1200) + u32(300) + u32(400) + u8(9) + u16(2520) + u16(60) + u16(300)
                + u16(11) + u16(12) + u32(5000) + u32(4800) + u32(700)
@@ -1913,10 +1910,7 @@ def distinctive_fields():
     def page(kind, body, fields):
         steps.append(msg(218, u8(kind) + u8(0) + body, [V(1, kind), V(2, 0)] + fields))
 
-    def skill(a, b, c, h):
-        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
-
-    sw, sf = skill(0x1D0C, 0x1E0D, 0x1F0E, 4321)
+    sw, sf = skill_info(0x1D0C, 0x1E0D, 0x1F0E, 4321)
     general = (u64(0x123456789ABC) + u16(0x1201) + u8(0xB1)
                + u16(0x1302) + u16(0x1403) + u16(0x1504) + u16(0x1605) + u16(0x1706) + boolean(True)
                + u32(0x12340001) + u32(0x12350002) + u32(0x12360003) + u32(0x12370004) + u8(0xC2)

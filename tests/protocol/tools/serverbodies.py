@@ -339,6 +339,17 @@ def sent(message, fields):
     return message, envelope(message[0], fields)
 
 
+def skill_info(a, b, c, h):
+    """Wire and expected fields of a skill: level, base level, base level
+    with loyalty (16 bits each) and the progress in hundredths."""
+    return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+
+def percent_info(a, b):
+    """Wire and expected fields of a percent skill: two values in hundredths."""
+    return u16(a) + u16(b), [F(1, a / 100), F(2, b / 100)]
+
+
 def player_data_basic(**arguments):
     """The stand-in's basic player data and its expected fields; arguments
     left out take the stand-in's defaults."""
@@ -549,27 +560,22 @@ def player():
     steps.append(player_data_basic(premium=True, premium_until=1767225600, vocation=3, promoted=True, flag=True,
                                    spells=(1, 65, 244), last_flag=False))
 
-    def skill(a, b, c, h):
-        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
-
-    def percent(a, b):
-        return u16(a) + u16(b), [F(1, a / 100), F(2, b / 100)]
     wire = b""
     fields = []
     for number, values_ in enumerate([(80, 78, 79, 12345), (10, 10, 10, 0), (12, 12, 12, 50),
                                       (104, 100, 101, 9999), (11, 11, 11, 1), (20, 20, 20, 70),
                                       (95, 92, 93, 4410), (10, 10, 10, 3)], start=1):
-        w, f = skill(*values_)
+        w, f = skill_info(*values_)
         wire += w
         fields.append(M(number, f))
     for number, values_ in zip((9, 10, 12, 14), [(1000, 0), (5000, 2500), (125, 125), (333, 1)]):
-        w, f = percent(*values_)
+        w, f = percent_info(*values_)
         wire += w
         fields.append(M(number, f))
     wire += u8(2) + u8(1) + s16(150) + u8(11) + s16(-1)
     fields += [M(20, [V(1, 1), V(2, 150)]), M(20, [V(1, 11), V(2, -1)])]
     for number, values_ in zip((16, 17, 18, 19), [(1, 2), (3, 4), (5, 6), (70, 80)]):
-        w, f = percent(*values_)
+        w, f = percent_info(*values_)
         wire += w
         fields.append(M(number, f))
     wire += u32(610000) + u32(470000)
@@ -608,26 +614,21 @@ def distinctive_fields():
             "bool": iter([True])}
     steps = [player_data_current({name: next(wide[width]) for name, width in sm.PLAYER_DATA_CURRENT_LAYOUT})]
 
-    def skill(a, b, c, h):
-        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
-
-    def percent(a, b):
-        return u16(a) + u16(b), [F(1, a / 100), F(2, b / 100)]
     wire = b""
     fields = []
     for number in range(1, 9):
-        w, f = skill(0x1000 * number + 0x101, 0x1000 * number + 0x202, 0x1000 * number + 0x303,
+        w, f = skill_info(0x1000 * number + 0x101, 0x1000 * number + 0x202, 0x1000 * number + 0x303,
                      0x1000 * number + 0x404)
         wire += w
         fields.append(M(number, f))
     for number in (9, 10, 12, 14):
-        w, f = percent(0x1000 * number + 0x505, 0x1000 * number + 0x606)
+        w, f = percent_info(0x1000 * number + 0x505, 0x1000 * number + 0x606)
         wire += w
         fields.append(M(number, f))
     wire += u8(2) + u8(1) + s16(0x1234) + u8(11) + s16(-0x2345)
     fields += [M(20, [V(1, 1), V(2, 0x1234)]), M(20, [V(1, 11), V(2, -0x2345)])]
     for number in (16, 17, 18, 19):
-        w, f = percent(0x1000 * (number - 6) + 0x707, 0x1000 * (number - 6) + 0x808)
+        w, f = percent_info(0x1000 * (number - 6) + 0x707, 0x1000 * (number - 6) + 0x808)
         wire += w
         fields.append(M(number, f))
     wire += u32(0x12345678) + u32(0x23456789)
