@@ -25,6 +25,109 @@ void setOutfit(pp::Outfit* outfit)
     outfit->set_addons(3);
 }
 
+// The bodies that several rows below share: every field its own value.
+void fillTradeConfiguration(pp::GameclientMessageCharacterTradeConfigurationAction* r)
+{
+    auto* c = r->mutable_request();
+    c->set_minimum_bid(0x12345678);
+    c->set_auction_end(0x2345678A);
+    auto* tiered = c->add_highlighted_items();
+    tiered->set_object_type_id(UpgradeableTypeId);
+    tiered->set_upgrade_tier(0x0A);
+    auto* plain = c->add_highlighted_items();
+    plain->set_object_type_id(0x1357);
+    plain->set_upgrade_tier(0x0B);
+    auto* store = c->add_highlighted_store_items();
+    store->set_object_type_id(0x1468);
+    store->set_upgrade_tier(0x0C);
+    c->add_highlighted_text_ids(0x2345);
+    c->add_highlighted_text_ids(0x3456);
+    c->add_highlighted_text_ids(0x14567);
+}
+
+void fillStash(pp::GameclientMessageStashAction* r)
+{
+    setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+    setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
+    r->set_amount(0x123456C2);
+    r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+}
+
+void fillPartyHunt(pp::GameclientMessagePartyHuntAnalyser* r)
+{
+    r->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    auto* first = r->add_prices();
+    first->set_object_type_id(0x1234);
+    first->set_price(0x123456789A);
+    auto* second = r->add_prices();
+    second->set_object_type_id(0x2345);
+    second->set_price(0x23456789AB);
+}
+
+void fillTalk(pp::GameclientMessageTalk* r)
+{
+    r->set_channel_id(0x1234);
+    r->set_receiver("Ab");
+    r->set_text("Cde");
+}
+
+void fillHouse(pp::GameclientMessageCyclopediaHouseAction* r)
+{
+    r->set_town_name("Ab");
+    r->set_house_id(0x12345678);
+    r->set_amount(0x123456789ABCDEF0);
+    r->set_date(0x2345678A);
+    r->set_new_owner("Cde");
+}
+
+void fillHighscores(pp::GameclientMessageHighscores* r)
+{
+    r->set_category_id(0xB1);
+    r->set_world_name("Ab");
+    r->set_page(0x1234);
+    r->set_entries_per_page(0xC2);
+}
+
+void fillInspectObject(pp::GameclientMessageInspectObject* r)
+{
+    setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+    setIdentifier(r->mutable_object(), 0xB01, 0x41);
+    r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+    r->set_index(0xC2);
+}
+
+void fillForge(pp::GameclientMessageExaltationAction* r)
+{
+    r->set_type_id(0xB01);
+    r->set_tier(0xC2);
+    r->set_second_type_id(0xB02);
+    r->set_success_chance_increased(true);
+    r->set_tier_loss_improved(false);
+}
+
+void fillRuleViolation(pp::GameclientMessageRuleViolationReport* r)
+{
+    r->set_reported_character_name("Ab");
+    r->set_comment("Cde");
+    r->set_translation("Fghi");
+    r->set_statement_id(0x12345678);
+    r->set_hireling_id(0x2345678A);
+    r->set_text_id(0x3456789B);
+}
+
+void fillManagedContainer(pp::GameclientMessageManagedContainer* r)
+{
+    setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+    setIdentifier(r->mutable_object(), 0xB01);
+    r->set_use_main_backpack_as_fallback(true);
+}
+
+void fillSkillWheelPoints(pp::GameclientMessageApplySkillWheel* r)
+{
+    for (quint32 slot = 0; slot < 36; ++slot)
+        r->add_points(0x1100 + slot);
+}
+
 const TRequestBytesCase Cases[] = {
     // Translator and shared forms.
     {"go north", [](M& m) { request(m, pp::gameclient_message_go_north); }, "65"},
@@ -1626,63 +1729,21 @@ const TRequestBytesCase Cases[] = {
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
          r->set_action(pp::CHECK_CONFIGURATION);
-         auto* c = r->mutable_request();
-         c->set_minimum_bid(0x12345678);
-         c->set_auction_end(0x2345678A);
-         auto* tiered = c->add_highlighted_items();
-         tiered->set_object_type_id(UpgradeableTypeId);
-         tiered->set_upgrade_tier(0x0A);
-         auto* plain = c->add_highlighted_items();
-         plain->set_object_type_id(0x1357);
-         plain->set_upgrade_tier(0x0B);
-         auto* store = c->add_highlighted_store_items();
-         store->set_object_type_id(0x1468);
-         store->set_upgrade_tier(0x0C);
-         c->add_highlighted_text_ids(0x2345);
-         c->add_highlighted_text_ids(0x3456);
-         c->add_highlighted_text_ids(0x14567);
+         fillTradeConfiguration(r);
      },
      "7602785634128a67452302d70b0a571301681403452356346745"},
     {"every field its own value: CharacterTradeConfigurationAction confirm",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
          r->set_action(pp::CONFIRM_CONFIGURATION);
-         auto* c = r->mutable_request();
-         c->set_minimum_bid(0x12345678);
-         c->set_auction_end(0x2345678A);
-         auto* tiered = c->add_highlighted_items();
-         tiered->set_object_type_id(UpgradeableTypeId);
-         tiered->set_upgrade_tier(0x0A);
-         auto* plain = c->add_highlighted_items();
-         plain->set_object_type_id(0x1357);
-         plain->set_upgrade_tier(0x0B);
-         auto* store = c->add_highlighted_store_items();
-         store->set_object_type_id(0x1468);
-         store->set_upgrade_tier(0x0C);
-         c->add_highlighted_text_ids(0x2345);
-         c->add_highlighted_text_ids(0x3456);
-         c->add_highlighted_text_ids(0x14567);
+         fillTradeConfiguration(r);
      },
      "7603785634128a67452302d70b0a571301681403452356346745"},
     {"every field its own value: CharacterTradeConfigurationAction base data",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_character_trade_configuration_action);
          r->set_action(pp::REQUEST_BASE_DATA);
-         auto* c = r->mutable_request();
-         c->set_minimum_bid(0x12345678);
-         c->set_auction_end(0x2345678A);
-         auto* tiered = c->add_highlighted_items();
-         tiered->set_object_type_id(UpgradeableTypeId);
-         tiered->set_upgrade_tier(0x0A);
-         auto* plain = c->add_highlighted_items();
-         plain->set_object_type_id(0x1357);
-         plain->set_upgrade_tier(0x0B);
-         auto* store = c->add_highlighted_store_items();
-         store->set_object_type_id(0x1468);
-         store->set_upgrade_tier(0x0C);
-         c->add_highlighted_text_ids(0x2345);
-         c->add_highlighted_text_ids(0x3456);
-         c->add_highlighted_text_ids(0x14567);
+         fillTradeConfiguration(r);
      },
      "7600"},
     {"every field its own value: BuyToContainerChanged under the envelope type",
@@ -1696,40 +1757,28 @@ const TRequestBytesCase Cases[] = {
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_stash_action);
          r->set_action(pp::STASH_ACTION_STOW);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
-         r->set_amount(0x123456C2);
-         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+         fillStash(r);
      },
      "28000112012309010b31c2"},
     {"every field its own value: StashAction stow container content",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_stash_action);
          r->set_action(pp::STASH_ACTION_STOWCONTAINERCONTENT);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
-         r->set_amount(0x123456C2);
-         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+         fillStash(r);
      },
      "28010112012309010b31"},
     {"every field its own value: StashAction stow all of a type",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_stash_action);
          r->set_action(pp::STASH_ACTION_STOWALLOFTYPE);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
-         r->set_amount(0x123456C2);
-         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+         fillStash(r);
      },
      "28020112012309010b31"},
     {"every field its own value: StashAction retrieve",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_stash_action);
          r->set_action(pp::STASH_ACTION_RETRIEVE);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_objectidentifier(), 0xB01, 0x41);
-         r->set_amount(0x123456C2);
-         r->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+         fillStash(r);
      },
      "2803010bc256341201"},
     {"every field its own value: DepotSearchRetrieve with tier",
@@ -1751,26 +1800,14 @@ const TRequestBytesCase Cases[] = {
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_party_hunt_analyser);
          r->set_action(pp::PARTY_HUNT_ACTION_RESET);
-         r->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
-         auto* first = r->add_prices();
-         first->set_object_type_id(0x1234);
-         first->set_price(0x123456789A);
-         auto* second = r->add_prices();
-         second->set_object_type_id(0x2345);
-         second->set_price(0x23456789AB);
+         fillPartyHunt(r);
      },
      "2b00"},
     {"every field its own value: PartyHuntAnalyser update prices",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_party_hunt_analyser);
          r->set_action(pp::PARTY_HUNT_ACTION_UPDATE_PRICES);
-         r->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
-         auto* first = r->add_prices();
-         first->set_object_type_id(0x1234);
-         first->set_price(0x123456789A);
-         auto* second = r->add_prices();
-         second->set_object_type_id(0x2345);
-         second->set_price(0x23456789AB);
+         fillPartyHunt(r);
      },
      "2b02020034129a785634120000004523ab89674523000000"},
     {"every field its own value: TeamFinderJoinTeam join",
@@ -1797,8 +1834,7 @@ const TRequestBytesCase Cases[] = {
     {"every field its own value: ApplySkillWheel four gems",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_apply_skill_wheel);
-         for (quint32 slot = 0; slot < 36; ++slot)
-             r->add_points(0x1100 + slot);
+         fillSkillWheelPoints(r);
          r->set_first_domain_gem(0x21);
          r->set_second_domain_gem(0x32);
          r->set_third_domain_gem(0x43);
@@ -1809,8 +1845,7 @@ const TRequestBytesCase Cases[] = {
     {"every field its own value: ApplySkillWheel first and fourth gems",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_apply_skill_wheel);
-         for (quint32 slot = 0; slot < 36; ++slot)
-             r->add_points(0x1100 + slot);
+         fillSkillWheelPoints(r);
          r->set_first_domain_gem(0x21);
          r->set_fourth_domain_gem(0x54);
      },
@@ -1820,133 +1855,91 @@ const TRequestBytesCase Cases[] = {
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_talk);
          r->set_mode(pp::CHATMESSAGE_MODE_CHANNEL);
-         r->set_channel_id(0x1234);
-         r->set_receiver("Ab");
-         r->set_text("Cde");
+         fillTalk(r);
      },
      "960734120300436465"},
     {"every field its own value: Talk game-master channel",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_talk);
          r->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_CHANNEL);
-         r->set_channel_id(0x1234);
-         r->set_receiver("Ab");
-         r->set_text("Cde");
+         fillTalk(r);
      },
      "960e34120300436465"},
     {"every field its own value: Talk private",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_talk);
          r->set_mode(pp::CHATMESSAGE_MODE_PRIVATE_TO);
-         r->set_channel_id(0x1234);
-         r->set_receiver("Ab");
-         r->set_text("Cde");
+         fillTalk(r);
      },
      "9605020041620300436465"},
     {"every field its own value: Talk game-master private",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_talk);
          r->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO);
-         r->set_channel_id(0x1234);
-         r->set_receiver("Ab");
-         r->set_text("Cde");
+         fillTalk(r);
      },
      "9610020041620300436465"},
     {"every field its own value: Talk say",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_talk);
          r->set_mode(pp::CHATMESSAGE_MODE_SAY);
-         r->set_channel_id(0x1234);
-         r->set_receiver("Ab");
-         r->set_text("Cde");
+         fillTalk(r);
      },
      "96010300436465"},
     {"every field its own value: CyclopediaHouseAction house data",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_REQUESTHOUSEDATA);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0002004162"},
     {"every field its own value: CyclopediaHouseAction bid",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_BID);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0178563412f0debc9a78563412"},
     {"every field its own value: CyclopediaHouseAction move out",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_MOVEOUT);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad02785634128a674523"},
     {"every field its own value: CyclopediaHouseAction transfer",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_TRANSFER);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad03785634128a6745230300436465f0debc9a78563412"},
     {"every field its own value: CyclopediaHouseAction cancel move out",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_CANCELMOVEOUT);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0478563412"},
     {"every field its own value: CyclopediaHouseAction cancel transfer",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_CANCELTRANSFER);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0578563412"},
     {"every field its own value: CyclopediaHouseAction accept transfer",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_ACCEPTTRANSFER);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0678563412"},
     {"every field its own value: CyclopediaHouseAction reject transfer",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_cyclopedia_house_action);
          r->set_action(pp::HOUSE_ACTION_REJECTTRANSFER);
-         r->set_town_name("Ab");
-         r->set_house_id(0x12345678);
-         r->set_amount(0x123456789ABCDEF0);
-         r->set_date(0x2345678A);
-         r->set_new_owner("Cde");
+         fillHouse(r);
      },
      "ad0778563412"},
     {"every field its own value: Highscores regular",
@@ -1956,10 +1949,7 @@ const TRequestBytesCase Cases[] = {
          r->set_vocation(pp::VOCATION_FILTER_DRUID);
          r->add_world_types(pp::RETRO_OPEN_PVP);
          r->add_world_types(pp::OPTIONAL_PVP);
-         r->set_category_id(0xB1);
-         r->set_world_name("Ab");
-         r->set_page(0x1234);
-         r->set_entries_per_page(0xC2);
+         fillHighscores(r);
      },
      "b100b104000000020041620203013412c2"},
     {"every field its own value: Highscores own character",
@@ -1970,50 +1960,35 @@ const TRequestBytesCase Cases[] = {
          r->add_world_types(pp::RETRO_HARDCORE_PVP);
          r->add_world_types(pp::OPEN_PVP);
          r->add_world_types(pp::OPTIONAL_PVP);
-         r->set_category_id(0xB1);
-         r->set_world_name("Ab");
-         r->set_page(0x1234);
-         r->set_entries_per_page(0xC2);
+         fillHighscores(r);
      },
      "b101b1020000000200416203040001c2"},
     {"every field its own value: InspectObject position",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_inspect_object);
          r->set_location(pp::LOCATION_IDENTIFIER_POSITION);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01, 0x41);
-         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
-         r->set_index(0xC2);
+         fillInspectObject(r);
      },
      "cd000112012309"},
     {"every field its own value: InspectObject NPC trade",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_inspect_object);
          r->set_location(pp::LOCATION_IDENTIFIER_NPCTRADE);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01, 0x41);
-         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
-         r->set_index(0xC2);
+         fillInspectObject(r);
      },
      "cd01010b41"},
     {"every field its own value: InspectObject item info",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_inspect_object);
          r->set_location(pp::LOCATION_IDENTIFIER_ITEMINFO);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01, 0x41);
-         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
-         r->set_index(0xC2);
+         fillInspectObject(r);
      },
      "cd03010b41"},
     {"every field its own value: InspectObject safe trade",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_inspect_object);
          r->set_location(pp::LOCATION_IDENTIFIER_SAFE_TRADE);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01, 0x41);
-         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
-         r->set_index(0xC2);
+         fillInspectObject(r);
      },
      "cd0201c2"},
     {"every field its own value: CyclopediaMapAction reset",
@@ -2042,11 +2017,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_FUSE);
          r->set_convergence(false);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf0000010bc2020b0100"},
     {"every field its own value: ExaltationAction convergence fuse",
@@ -2054,11 +2025,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_FUSE);
          r->set_convergence(true);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf0001010bc2020b"},
     {"every field its own value: ExaltationAction transfer",
@@ -2066,11 +2033,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_TRANSFER);
          r->set_convergence(true);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf0101010bc2020b"},
     {"every field its own value: ExaltationAction create slivers",
@@ -2078,11 +2041,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_CREATE_SLIVERS);
          r->set_convergence(true);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf02"},
     {"every field its own value: ExaltationAction create core",
@@ -2090,11 +2049,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_CREATE_CORE);
          r->set_convergence(true);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf03"},
     {"every field its own value: ExaltationAction increase dust limit",
@@ -2102,11 +2057,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_exaltation_action);
          r->set_action(pp::EXALTATION_ACTION_INCREASE_DUST_LIMIT);
          r->set_convergence(true);
-         r->set_type_id(0xB01);
-         r->set_tier(0xC2);
-         r->set_second_type_id(0xB02);
-         r->set_success_chance_increased(true);
-         r->set_tier_loss_improved(false);
+         fillForge(r);
      },
      "bf04"},
     {"every field its own value: CollectDailyReward",
@@ -2222,12 +2173,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_rule_violation_report);
          r->set_report_type(pp::RULEVIOLATION_NAME_REPORT);
          r->set_reason(3);
-         r->set_reported_character_name("Ab");
-         r->set_comment("Cde");
-         r->set_translation("Fghi");
-         r->set_statement_id(0x12345678);
-         r->set_hireling_id(0x2345678A);
-         r->set_text_id(0x3456789B);
+         fillRuleViolation(r);
      },
      "f20003020041620300436465040046676869"},
     {"every field its own value: RuleViolationReport statement",
@@ -2235,12 +2181,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_rule_violation_report);
          r->set_report_type(pp::RULEVIOLATION_STATEMENT_REPORT);
          r->set_reason(5);
-         r->set_reported_character_name("Ab");
-         r->set_comment("Cde");
-         r->set_translation("Fghi");
-         r->set_statement_id(0x12345678);
-         r->set_hireling_id(0x2345678A);
-         r->set_text_id(0x3456789B);
+         fillRuleViolation(r);
      },
      "f2010502004162030043646504004667686978563412"},
     {"every field its own value: RuleViolationReport bot",
@@ -2248,12 +2189,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_rule_violation_report);
          r->set_report_type(pp::RULEVIOLATION_BOT_REPORT);
          r->set_reason(13);
-         r->set_reported_character_name("Ab");
-         r->set_comment("Cde");
-         r->set_translation("Fghi");
-         r->set_statement_id(0x12345678);
-         r->set_hireling_id(0x2345678A);
-         r->set_text_id(0x3456789B);
+         fillRuleViolation(r);
      },
      "f2020d020041620300436465"},
     {"every field its own value: RuleViolationReport hireling name",
@@ -2261,12 +2197,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_rule_violation_report);
          r->set_report_type(pp::RULEVIOLATION_HIRELING_NAME_REPORT);
          r->set_reason(4);
-         r->set_reported_character_name("Ab");
-         r->set_comment("Cde");
-         r->set_translation("Fghi");
-         r->set_statement_id(0x12345678);
-         r->set_hireling_id(0x2345678A);
-         r->set_text_id(0x3456789B);
+         fillRuleViolation(r);
      },
      "f203040200416203004364650400466768698a674523"},
     {"every field its own value: RuleViolationReport text",
@@ -2274,12 +2205,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_rule_violation_report);
          r->set_report_type(pp::RULEVIOLATION_TEXT_REPORT);
          r->set_reason(6);
-         r->set_reported_character_name("Ab");
-         r->set_comment("Cde");
-         r->set_translation("Fghi");
-         r->set_statement_id(0x12345678);
-         r->set_hireling_id(0x2345678A);
-         r->set_text_id(0x3456789B);
+         fillRuleViolation(r);
      },
      "f204060200416203004364650400466768699b785634"},
     {"every field its own value: GetObjectInfo",
@@ -2294,9 +2220,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::LOOT_CONTAINER_SELECT);
          r->set_category(pp::CATEGORY_GOLD);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "90001e0112012309010b31"},
     {"every field its own value: ManagedContainer loot clear",
@@ -2304,9 +2228,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::LOOT_CONTAINER_CLEAR);
          r->set_category(pp::CATEGORY_QUIVER);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900119"},
     {"every field its own value: ManagedContainer loot open",
@@ -2314,9 +2236,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::LOOT_CONTAINER_OPEN);
          r->set_category(pp::CATEGORY_CREATURE_PRODUCTS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900218"},
     {"every field its own value: ManagedContainer loot fallback",
@@ -2324,9 +2244,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::LOOT_CONTAINER_FALLBACK);
          r->set_category(pp::CATEGORY_ORVAN_COINS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900301"},
     {"every field its own value: ManagedContainer obtain select",
@@ -2334,9 +2252,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::OBTAIN_CONTAINER_SELECT);
          r->set_category(pp::CATEGORY_PREMIUM_SCROLLS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "9004160112012309010b31"},
     {"every field its own value: ManagedContainer obtain clear",
@@ -2344,9 +2260,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::OBTAIN_CONTAINER_CLEAR);
          r->set_category(pp::CATEGORY_WANDS_AND_RODS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900515"},
     {"every field its own value: ManagedContainer obtain open",
@@ -2354,9 +2268,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::OBTAIN_CONTAINER_OPEN);
          r->set_category(pp::CATEGORY_SWORDS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900614"},
     {"every field its own value: ManagedContainer obtain fallback",
@@ -2364,9 +2276,7 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_managed_container);
          r->set_action(pp::OBTAIN_CONTAINER_FALLBACK);
          r->set_category(pp::CATEGORY_DISTANCE_WEAPONS);
-         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
-         setIdentifier(r->mutable_object(), 0xB01);
-         r->set_use_main_backpack_as_fallback(true);
+         fillManagedContainer(r);
      },
      "900713"},
     {"every field its own value: QuickLootBlackWhitelist",
