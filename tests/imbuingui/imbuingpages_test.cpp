@@ -362,7 +362,23 @@ TEST_F(ImbuingPages, TheServersResultIsShownAsPlainText)
 
 // --- the tracker --------------------------------------------------------------------------------
 
-using ImbuementTrackerPage = ImbuingPages;
+// The tracker's tests over a session whose character configuration lives in
+// a folder of the test and holds the given tracker options.
+class ImbuementTrackerPage : public ImbuingPages
+{
+protected:
+    std::shared_ptr<config::TSidebarOptions> sidebarOptionsWith(const config::TImbuementTrackerWidgetOptions& options)
+    {
+        testsupport::TCharacterConfigurationParts parts;
+        parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+        parts.sidebarOptions->setImbuementTrackerWidgetOptions(options);
+        m_pSession->characterConfigurationManager =
+            testsupport::makeCharacterConfigurationManager(m_Folder.path(), parts);
+        return parts.sidebarOptions;
+    }
+
+    QTemporaryDir m_Folder;
+};
 
 TEST_F(ImbuementTrackerPage, TheTrackerListsTheImbuedEquipmentWithItsCells)
 {
@@ -401,18 +417,14 @@ TEST_F(ImbuementTrackerPage, TheTrackerListsTheImbuedEquipmentWithItsCells)
 // options record, one save per toggle.
 TEST_F(ImbuementTrackerPage, MinimisingAndMaximisingSaveTheStateAndHeight)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    testsupport::TCharacterConfigurationParts parts;
-    parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
-    auto options = parts.sidebarOptions->getImbuementTrackerWidgetOptions();
+    ASSERT_TRUE(m_Folder.isValid());
+    config::TImbuementTrackerWidgetOptions options;
     options.contentHeight = 70;
     options.contentMaximized = true;
-    parts.sidebarOptions->setImbuementTrackerWidgetOptions(options);
-    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    const auto pOptions = sidebarOptionsWith(options);
     TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
     tracker.setGameSession(m_pSession);
-    const auto stored = [&] { return parts.sidebarOptions->getImbuementTrackerWidgetOptions(); };
+    const auto stored = [&] { return pOptions->getImbuementTrackerWidgetOptions(); };
     tracker.minimize();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stored().contentMaximized; }));
     EXPECT_EQ(stored().contentHeight, 70) << "a minimised tracker keeps its height";
@@ -426,14 +438,11 @@ TEST_F(ImbuementTrackerPage, MinimisingAndMaximisingSaveTheStateAndHeight)
 // an entry flips only its own flag.
 TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    testsupport::TCharacterConfigurationParts parts;
-    parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
-    auto options = parts.sidebarOptions->getImbuementTrackerWidgetOptions();
+    ASSERT_TRUE(m_Folder.isValid());
+    config::TImbuementTrackerWidgetOptions options;
     options.showUsed = false;
-    parts.sidebarOptions->setImbuementTrackerWidgetOptions(options);
-    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    testsupport::TCharacterConfigurationParts parts;
+    parts.sidebarOptions = sidebarOptionsWith(options);
     setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
     TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
     tracker.optionsContextMenu();
@@ -480,7 +489,7 @@ TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
     m_pSession->characterConfigurationManager->saveConfiguration();
     testsupport::TCharacterConfigurationParts reread;
     reread.sidebarOptions = std::make_shared<config::TSidebarOptions>();
-    testsupport::makeCharacterConfigurationManager(folder.path(), reread)->loadConfigurationForCharacter(7);
+    testsupport::makeCharacterConfigurationManager(m_Folder.path(), reread)->loadConfigurationForCharacter(7);
     EXPECT_EQ(reread.sidebarOptions->getImbuementTrackerWidgetOptions().showAlmostGone, !almostGone);
     setGlobalContextMenu(nullptr);
 }
