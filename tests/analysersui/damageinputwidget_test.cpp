@@ -101,6 +101,24 @@ TEST_F(DamageInputWidget, TypesAndSourcesSortByDamageThenByTypeOrName)
     EXPECT_EQ(m_pWidget->damageTypesModel().roleNames().value(TR::ValueStringRole), "damageValueString");
 }
 
+// Every damage number is written with English digit grouping: the total,
+// each type's and each source's.
+TEST_F(DamageInputWidget, DamageNumbersAreGroupedInThousands)
+{
+    m_pWidget->setGameSession(m_pSession);
+    storage()->setShowSessionValues(true);
+    hit(1234567, 2, "Zed");
+    hit(12345, 1, "Abe");
+    hit(999, 4, "Mia");
+    recompute();
+    EXPECT_EQ(column(m_pWidget->damageSourcesModel(), SR::SourceNameRole), (std::vector<QString>{"Zed", "Abe", "Mia"}));
+    EXPECT_EQ(column(m_pWidget->damageSourcesModel(), SR::DamageValueStringRole),
+              (std::vector<QString>{"1,234,567", "12,345", "999"}));
+    EXPECT_EQ(column(m_pWidget->damageTypesModel(), TR::ValueStringRole),
+              (std::vector<QString>{"1,234,567", "12,345", "999"}));
+    EXPECT_EQ(m_pWidget->totalDamageString(), "1,247,911");
+}
+
 TEST_F(DamageInputWidget, ASingleTypeIsAWholeAndChangesUpdateRowsInPlace)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -128,6 +128,82 @@ TEST(PlayerStateIcons, Tooltips)
     EXPECT_EQ(unknownMark[0].image, "image://playerstate-playerkiller-flags/6");
 }
 
+// Every row of the state table: its tooltip (with each effect's own number)
+// and its order key, all distinct where the table makes them so.
+TEST(PlayerStateIcons, EveryStateHasItsTooltipAndOrderKey)
+{
+    orvan::testsupport::TIdTranslator translator({{"playerstatus_hex_lesser", 1},
+                                                  {"playerstatus_hex_intense", 2},
+                                                  {"playerstatus_hex_greater", 3},
+                                                  {"playerstatus_hrmonsterteleport", 1},
+                                                  {"playerstatus_hrspawnoffurthermonsters", 2},
+                                                  {"playerstatus_hrdamageincrease", 3},
+                                                  {"playerstatus_hrmonsterresurrection", 4},
+                                                  {"playerstatus_hrhpandmanaloss", 5},
+                                                  {"playerstatus_hrmonsterteleport_effect", 1},
+                                                  {"playerstatus_hrspawnoffurthermonsters_effect", 1},
+                                                  {"playerstatus_hrdamageincrease_effect", 1},
+                                                  {"playerstatus_hrmonsterresurrection_effect", 1},
+                                                  {"playerstatus_hrhpandmanaloss_effect", 2}});
+    const QString hexes = "playerstatus_hex_lesser_effect,playerstatus_hex_intense_effect";
+    const QString e1 = "playerstatus_hrmonsterteleport_effect(10)";
+    const QString e2 = e1 + ",playerstatus_hrspawnoffurthermonsters_effect(0.5)";
+    const QString e3 = e2 + ",playerstatus_hrdamageincrease_effect(15)";
+    const QString e4 = e3 + ",playerstatus_hrmonsterresurrection_effect(10)";
+    const QString e5 = e4 + ",playerstatus_hrhpandmanaloss_effect(10,10)";
+    struct TRow
+    {
+        int state;
+        QString tooltip;
+        int key;
+    };
+    const std::vector<TRow> rows = {
+        {0, "playerstatus_poisoned", 0},
+        {1, "playerstatus_burning", 1},
+        {2, "playerstatus_electrified", 2},
+        {3, "playerstatus_drunk", 12},
+        {4, "playerstatus_manashield", 13},
+        {5, "playerstatus_paralysed", 15},
+        {6, "playerstatus_hasted", 16},
+        {7, "playerstatus_fighting", 17},
+        {8, "playerstatus_drowning", 18},
+        {9, "playerstatus_freezing", 19},
+        {10, "playerstatus_dazzled", 20},
+        {11, "playerstatus_cursed", 21},
+        {12, "playerstatus_strengthened", 22},
+        {13, "playerstatus_pzblock", 30},
+        {14, "playerstatus_pz", 31},
+        {15, "playerstatus_bleeding", 3},
+        {16, "playerstatus_hex_lesser(playerstatus_hex_lesser_effect)", 32},
+        {17, "playerstatus_hex_intense(" + hexes + ")", 33},
+        {18, "playerstatus_hex_greater(" + hexes + ",playerstatus_hex_greater_effect)", 34},
+        {19, "playerstatus_rooted", 10},
+        {20, "playerstatus_feared", 11},
+        {21, "playerstatus_hrmonsterteleport(" + e1 + ")", 40},
+        {22, "playerstatus_hrspawnoffurthermonsters(" + e2 + ")", 40},
+        {23, "playerstatus_hrdamageincrease(" + e3 + ")", 40},
+        {24, "playerstatus_hrmonsterresurrection(" + e4 + ")", 40},
+        {25, "playerstatus_hrhpandmanaloss(" + e5 + ")", 40},
+        {26, "playerstatus_manashield", 14},
+        {27, "playerstatus_agony", 4},
+        {28, "", 9999},
+        {99, "", 9999},
+        {102, "playerstatus_hungry", 102},
+        // The rotten blood stages' lines are checked on their own above.
+        {103, QString(), 41},
+        {111, QString(), 41},
+        {112, "", 9999},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.state);
+        if (!row.tooltip.isNull())
+            EXPECT_EQ(playerStateTooltip(row.state), row.tooltip);
+        EXPECT_EQ(playerStateOrderKey(row.state), row.key);
+    }
+    EXPECT_EQ(playerStateOrderKey(100), 31);
+    EXPECT_EQ(playerStateOrderKey(101), 31);
+}
+
 TEST(PlayerStateIcons, RebuildingDeletesWhatTheListHeld)
 {
     QList<QObject*> icons;

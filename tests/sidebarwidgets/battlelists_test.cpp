@@ -296,7 +296,15 @@ TEST_F(BattleLists, aListsOptionsSortMenuRenameAndFilters)
         }
         return nullptr;
     };
-    EXPECT_TRUE(entry("battlelist_open_secondary"));
+    ASSERT_TRUE(entry("battlelist_open_secondary"));
+    // The premium note stands beside the entry only for a player without premium.
+    EXPECT_EQ(entry("battlelist_open_secondary")->shortcutString(), QString());
+    m_pPremium->setPremiumTime(false, 0);
+    pList->onShowConfigurationMenu();
+    EXPECT_EQ(entry("battlelist_open_secondary")->shortcutString(), qtTrId("context_premium_feature"));
+    m_pPremium->setPremiumTime(true, 0);
+    pList->onShowConfigurationMenu();
+    EXPECT_EQ(entry("battlelist_open_secondary")->shortcutString(), QString());
     EXPECT_FALSE(entry("battlelist_make_primary"));
     ASSERT_TRUE(entry("battlelist_configure_menuentry_sortby_name_descending"));
     emit entry("battlelist_configure_menuentry_sortby_name_descending")->triggered();
