@@ -395,11 +395,17 @@ TEST(OptionPages, RendererListAndTooltipFollowTheMask)
         quint32 m_Mask;
         QStringList m_List;
         QStringList m_Unavailable;
+        uint m_Index; // of the page's AngleCurrent; outside the list it reads as the first entry
     };
+    // Either ANGLE bit (2 or 4) alone makes both ANGLE renderers available.
     const TCase cases[] = {
-        {0, {"renderer_auto", "renderer_software"}, {"renderer_opengl", "renderer_anglev2", "renderer_anglev1"}},
-        {1, {"renderer_auto", "renderer_opengl", "renderer_software"}, {"renderer_anglev2", "renderer_anglev1"}},
-        {7, {"renderer_auto", "renderer_opengl", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {}},
+        {0, {"renderer_auto", "renderer_software"}, {"renderer_opengl", "renderer_anglev2", "renderer_anglev1"}, 0},
+        {1, {"renderer_auto", "renderer_opengl", "renderer_software"}, {"renderer_anglev2", "renderer_anglev1"}, 0},
+        {2, {"renderer_auto", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {"renderer_opengl"}, 1},
+        {4, {"renderer_auto", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {"renderer_opengl"}, 1},
+        {5, {"renderer_auto", "renderer_opengl", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {}, 2},
+        {6, {"renderer_auto", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {"renderer_opengl"}, 1},
+        {7, {"renderer_auto", "renderer_opengl", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {}, 2},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.m_Mask);
@@ -409,8 +415,7 @@ TEST(OptionPages, RendererListAndTooltipFollowTheMask)
         TGraphicsQMLOptionsPage page;
         page.loadFromClientOptions(options);
         EXPECT_EQ(page.rendererListModel(), testCase.m_List);
-        // A renderer outside the list reads as the first entry.
-        EXPECT_EQ(page.rendererIndex(), testCase.m_Mask == 7 ? 2u : 0u);
+        EXPECT_EQ(page.rendererIndex(), testCase.m_Index);
 
         QString expected = QStringLiteral("optionsmenu_engine_tooltip_auto\n\noptionsmenu_engine_tooltip_help");
         if (!testCase.m_Unavailable.isEmpty())
