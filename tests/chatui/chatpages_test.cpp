@@ -238,6 +238,26 @@ TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
     EXPECT_EQ(aborted.count(), 1);
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(opened.size(), 2u);
+
+    // With neither a name nor a row, Return and the open button cancel too.
+    for (const bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "open button");
+        dialog.showChannelList(channels);
+        ASSERT_TRUE(dialog.isShown());
+        findItem(dialog.dialogItem(), QStringLiteral("privateChannelName"))->setProperty("text", QString());
+        ASSERT_EQ(findItem(dialog.dialogItem(), QStringLiteral("channelList"))->property("currentIndex").toInt(), -1);
+        const int before = aborted.count();
+        if (byReturn) {
+            m_pWindow->requestActivate();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWindow->isActive(); }));
+            QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        } else {
+            clickItem(findItem(dialog.dialogItem(), QStringLiteral("openButton")));
+        }
+        EXPECT_EQ(aborted.count(), before + 1);
+        EXPECT_FALSE(dialog.isShown());
+        EXPECT_EQ(opened.size(), 2u);
+    }
 }
 
 class WhiteBlacklistPage : public TDialogTest

@@ -239,6 +239,28 @@ TEST(QmlItemSlotData, CountsAndTooltip)
     container::TQMLItemSlotData bigApple(1, 1, 1, QStringLiteral("Apple"));
     EXPECT_TRUE(container::lessThanByNameAndTypeID(bigApple, apple)) << "case aside, then by type id";
     EXPECT_FALSE(container::lessThanByNameAndTypeID(data, apple));
+
+    // Names compare without regard to case; equal names by the type id.
+    struct TPair
+    {
+        QString firstName;
+        std::uint16_t firstType;
+        QString secondName;
+        std::uint16_t secondType;
+        bool less;
+    };
+    const TPair pairs[] = {
+        {"apple", 0x1234, "Banana", 0x0101, true}, {"Banana", 0x0101, "apple", 0x1234, false},
+        {"apple", 0x0101, "Apple", 0x1234, true},  {"Apple", 0x1234, "apple", 0x0101, false},
+        {"ZEBRA", 0x0101, "zebra", 0x0101, false}, {"zebra", 0x0101, "ZEBRA", 0x0101, false},
+        {"Mango", 0x0202, "mangos", 0x0101, true},
+    };
+    for (const TPair& pair : pairs) {
+        container::TQMLItemSlotData first(pair.firstType, pair.firstType, 1, pair.firstName);
+        container::TQMLItemSlotData second(pair.secondType, pair.secondType, 1, pair.secondName);
+        EXPECT_EQ(container::lessThanByNameAndTypeID(first, second), pair.less)
+            << pair.firstName.toStdString() << " " << pair.firstType << " < " << pair.secondName.toStdString();
+    }
 }
 
 } // namespace

@@ -792,6 +792,19 @@ TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
     EXPECT_EQ(m_Transfers.size(), 1u);
     EXPECT_TRUE(pTransfer->refusalText().startsWith(
         shownText(QStringLiteral("store_transfer_refused_above_balance")).section(QLatin1Char('%'), 0, 0)));
+
+    // Credit numbers are written with English digit grouping, also in a refusal.
+    const std::pair<qlonglong, const char*> numbers[] = {
+        {0, "0"}, {999, "999"}, {12500, "12,500"}, {1234567, "1,234,567"}, {4294967296LL, "4,294,967,296"}};
+    for (const auto& [value, text] : numbers)
+        EXPECT_EQ(pTransfer->formatCreditNumber(value), QString::fromLatin1(text));
+    pTransfer->requestCancel();
+    m_pStorage->setBalance({20000, 12500, 0, true});
+    m_pStore->requestTransferCredits();
+    ASSERT_TRUE(pTransfer->isShown());
+    pTransfer->requestTransfer(QStringLiteral("Aldo"), 12750);
+    EXPECT_EQ(pTransfer->refusalText(),
+              shownText(QStringLiteral("store_transfer_refused_above_balance")).arg(QStringLiteral("12,500")));
 }
 
 // A footer button's hover text lies over its neighbours while the pointer

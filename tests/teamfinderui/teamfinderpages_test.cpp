@@ -288,6 +288,20 @@ TEST(TeamFinderTables, ActivityFilterAndMemberOrderAndCounts)
     EXPECT_EQ(activities.rowCount(), 0);
     EXPECT_TRUE(source.getItems().empty());
 
+    // Sorted by the type's name, then by the activity's own name.
+    activities.activities().setItems(
+        {{teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Swamp"), QString()},
+         {teamfinder::TBossActivity{}, QStringLiteral("Boss"), QStringLiteral("Old King"), QString()},
+         {teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Deep Caves"), QString()},
+         {teamfinder::TBossActivity{}, QStringLiteral("Boss"), QStringLiteral("Ash Queen"), QString()},
+         {teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Moor"), QString()}});
+    activities.setShowHunts(true);
+    activities.refilter();
+    QStringList sorted;
+    for (int row = 0; row < activities.rowCount(); ++row)
+        sorted << activities.index(row, 0).data(TActivitiesModel::NameRole).toString();
+    EXPECT_EQ(sorted, (QStringList{"Ash Queen", "Old King", "Deep Caves", "Moor", "Swamp"}));
+
     TTeamMembersSortProxyModel members;
     members.members().setItems({{1, QStringLiteral("leader"), 100, 1, teamfinder::StatusAccepted},
                                 {2, QStringLiteral("Druid"), 90, 4, teamfinder::StatusAccepted},
