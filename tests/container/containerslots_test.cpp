@@ -1,5 +1,6 @@
 // The slot objects QML binds to, the managed-container tooltip, the category
 // names, and the render provider's inventory and container records.
+#include "common/testtranslator.h"
 #include "config/clientoptions.h"
 #include "container/containerrenderprovider.h"
 #include "container/containerslotqmlinformation.h"
@@ -123,6 +124,16 @@ TEST(ManagedContainerTooltip, CaptionsNamesAndSeparators)
         << "one empty line between the parts";
     EXPECT_EQ(createManagedContainerTooltip({EObjectCategory::Boots}, {}), obtain + "market_category_boots");
     EXPECT_EQ(createManagedContainerTooltip({}, {}), QString());
+
+    // The names are sorted as texts, capitals first; not in category order.
+    const orvan::testsupport::TScopedTranslator texts({{{"", "market_category_armors"}, "armors"},
+                                                       {{"", "market_category_boots"}, "Boots"},
+                                                       {{"", "market_category_gold"}, "Gold"},
+                                                       {{"", "loot_categories_tooltip_caption"}, "Loot:"},
+                                                       {{"", "obtain_categories_tooltip_caption"}, "Obtain:"}});
+    const TObjectCategories categories{EObjectCategory::Armors, EObjectCategory::Boots, EObjectCategory::Gold};
+    EXPECT_EQ(createManagedContainerTooltip(categories, categories),
+              "Loot:Boots<br>Gold<br>armors<br><br>Obtain:Boots<br>Gold<br>armors");
 }
 
 TEST(MarketCategoryName, Table)
