@@ -366,7 +366,10 @@ TEST(BestiaryTrackerHandler, EachKindReplacesItsListWithNamesFromItsTable)
     pp::BestiaryTrackerEntry* pRat = monsters.add_entries();
     pRat->set_race_id(1001);
     pRat->set_current_kills(100'000);
+    pRat->set_kills_for_details_1(0x0111);
+    pRat->set_kills_for_details_2(0x0222);
     pRat->set_kills_for_details_3(70'000);
+    pRat->set_is_fully_unlocked(true);
     monsters.add_entries()->set_race_id(1999);
     handler.handleBestiaryTrackerMessage(monsters);
 
@@ -381,7 +384,11 @@ TEST(BestiaryTrackerHandler, EachKindReplacesItsListWithNamesFromItsTable)
     ASSERT_EQ(pStorage->trackedMonsters().size(), 2u);
     EXPECT_EQ(pStorage->trackedMonsters()[0].name, "Cave Rat");
     EXPECT_EQ(pStorage->trackedMonsters()[0].currentKills, 100'000u);
+    EXPECT_EQ(pStorage->trackedMonsters()[0].killsForDetails1, 0x0111);
+    EXPECT_EQ(pStorage->trackedMonsters()[0].killsForDetails2, 0x0222);
     EXPECT_EQ(pStorage->trackedMonsters()[0].killsForDetails3, 65'535);
+    EXPECT_TRUE(pStorage->trackedMonsters()[0].fullyUnlocked);
+    EXPECT_FALSE(pStorage->trackedMonsters()[1].fullyUnlocked);
     EXPECT_EQ(pStorage->trackedMonsters()[1].name, QString()) << "a race the table lacks";
     ASSERT_EQ(pStorage->trackedBosses().size(), 1u);
     EXPECT_EQ(pStorage->trackedBosses()[0].name, "The Old Queen");

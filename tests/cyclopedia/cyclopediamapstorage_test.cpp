@@ -289,6 +289,27 @@ TEST_F(CyclopediaMapStorageTest, viewpointsPassagesCreaturesAndThePlayerArea)
     EXPECT_EQ(m_pStorage->getViewpoints().count(TWorldMapCoordinate(1, 1, 7)), 1u);
 }
 
+// Common, rare and dynamic (0, 1, 2) are kept; any other occurrence is stored
+// as common. Each race keeps its own value and its place.
+TEST_F(CyclopediaMapStorageTest, subAreaCreaturesKeepOccurrencesUpToDynamicAndStoreOthersAsCommon)
+{
+    using TCreature = TCyclopediaMapStorage::TSubAreaCreature;
+    const std::vector<std::pair<std::uint8_t, std::uint8_t>> occurrences = {{2, 2}, {1, 1},   {0, 0},
+                                                                            {3, 0}, {255, 0}, {2, 2}};
+    std::vector<std::pair<TCreature, bool>> races;
+    for (std::size_t i = 0; i < occurrences.size(); ++i)
+        races.push_back({TCreature{static_cast<std::uint16_t>(0x1200 + i), occurrences[i].first}, i % 2 == 0});
+    m_pStorage->setSubAreaCreatures(0x1234, races);
+    const auto stored = m_pStorage->getSubAreaCreatures(0x1234);
+    ASSERT_EQ(stored.size(), occurrences.size());
+    for (std::size_t i = 0; i < occurrences.size(); ++i) {
+        SCOPED_TRACE(int(occurrences[i].first));
+        EXPECT_EQ(stored[i].raceId, 0x1200 + i);
+        EXPECT_EQ(stored[i].occurrence, occurrences[i].second);
+        EXPECT_EQ(m_pStorage->isRaceKnown(static_cast<std::uint16_t>(0x1200 + i)), i % 2 == 0);
+    }
+}
+
 TEST_F(CyclopediaMapStorageTest, donationsSignalTwiceAndTheTooltipListsTheLargestFirst)
 {
     QSignalSpy changed(m_pStorage.get(), &TCyclopediaMapStorage::areaDonationsChanged);
