@@ -8,7 +8,9 @@
 #include "minimap/minimaptilestorage.h"
 #include "sprites/spriteidentifier.h"
 
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,27 @@ TEST_F(MinimapTileManagerTest, onlyMinimapTileDropsRemoveShownTilesAndPreMadeTil
     m_Manager.handleGameAction(
         std::make_shared<input::TGameActionLoadDefaultMinimapTilesFromResources>(QStringLiteral("/nonexistent")));
     EXPECT_TRUE(m_pStorage->getTiles().empty());
+
+    // A folder of pre-made tiles fills the storage with them.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(256, 256, QImage::Format_Indexed8);
+    picture.setColorCount(256);
+    picture.fill(30);
+    picture.setPixel(5, 6, 77);
+    for (const char* kind : {"Color", "WaypointCost"})
+        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("Minimap_%1_10240_20480_7.png").arg(kind))));
+    QSignalSpy loads(m_pStorage.get(), &minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk);
+    m_Manager.handleGameAction(std::make_shared<input::TGameActionLoadDefaultMinimapTilesFromResources>(folder.path()));
+    const TWorldMapCoordinate origin{10240, 20480, 7};
+    ASSERT_EQ(m_pStorage->getTiles().size(), 1u);
+    ASSERT_EQ(m_pStorage->getTiles().count(origin), 1u);
+    const auto pTile = m_pStorage->getTiles().at(origin);
+    EXPECT_EQ(pTile->getColorImage().pixelIndex(5, 6), 77);
+    EXPECT_EQ(pTile->getWaypointCostAt({10245, 20486, 7}), 77);
+    EXPECT_TRUE(pTile->isModified());
+    ASSERT_EQ(loads.count(), 1);
+    EXPECT_EQ(loads.front().front().value<TWorldMapCoordinate>(), origin);
 }
 
 } // namespace
