@@ -96,6 +96,64 @@ TEST(SoundMetadataTest, PrioritiesLoadModesAndRequests)
     EXPECT_EQ(metadata.getSoundIDByFileName("none.wav"), 0);
 }
 
+// Each memory priority by its own sound: the load mode and the playable type
+// it gives, and which of them are asked for at once (load modes 1 and 2).
+TEST(SoundMetadataTest, EachMemoryPriorityGivesItsLoadModeAndPlayableType)
+{
+    protobuf::sound::Sounds catalogue;
+    for (quint32 id = 20; id <= 26; ++id)
+        addSound(catalogue, id, "p" + std::to_string(id) + ".wav");
+    addSimpleEffect(catalogue, 30, 23, NumericSoundSpellAttack); // then a stream's delayed effect
+    addSimpleEffect(catalogue, 31, 25, NumericSoundCreatureNoise);
+    addSimpleEffect(catalogue, 32, 26, NumericSoundUi);
+    auto* pStream = catalogue.add_ambience_stream();
+    pStream->set_id(1);
+    pStream->set_looping_sound_id(22);
+    pStream->add_delayed_effects()->set_numeric_sound_effect_id(30);
+    auto* pMusic = catalogue.add_music_template();
+    pMusic->set_id(1);
+    pMusic->set_sound_id(21);
+    pMusic->set_music_type(protobuf::sound::MUSIC_TYPE_MUSIC);
+    auto* pObjects = catalogue.add_ambience_object_stream();
+    pObjects->set_id(1);
+    auto* pCount = pObjects->add_sound_effects();
+    pCount->set_count(1);
+    pCount->set_looping_sound_id(24);
+
+    TSoundMetadataManager metadata(1.0F);
+    QStringList requested;
+    QObject::connect(&metadata, &TSoundMetadataManager::newAssetDataToLoad,
+                     [&](const assets::TAsset& asset, bool) { requested << asset.getFileName(); });
+    metadata.readSoundsAsset(serialized(catalogue));
+
+    struct TRow
+    {
+        TSoundEffectID id;
+        int priority;
+        int loadMode;
+        ESoundDataType playable;
+    };
+    const TRow rows[] = {
+        {20, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
+        {21, MemoryPriorityMusic, KeepCompressed, ESoundDataType::CompressedData},
+        {22, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
+        {23, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
+        {24, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
+        {25, MemoryPriorityCreatureNoise, KeepCompressed, ESoundDataType::SoundBuffer},
+        {26, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto info = metadata.findSound(row.id);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->memoryPriority, row.priority);
+        EXPECT_EQ(info->loadMode, row.loadMode);
+        EXPECT_EQ(info->playableType, row.playable);
+        EXPECT_EQ(info->cachePolicy, EvictAfterCachingTime);
+    }
+    EXPECT_EQ(requested, QStringList({"p21.wav", "p22.wav", "p23.wav", "p24.wav", "p25.wav", "p26.wav"}));
+}
+
 // What an entry carries beyond its ids: the spreads, a distance of its own,
 // the last of two entries for one count, and the original file name in the
 // display text.
