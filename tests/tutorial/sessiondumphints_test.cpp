@@ -122,6 +122,15 @@ TEST(SessiondumpHints, ReadsTheGeneratedDocumentOfEveryKind)
         EXPECT_EQ(outfit.m_FirstAddon, c.first) << c.outfit;
         EXPECT_EQ(outfit.m_SecondAddon, c.second) << c.outfit;
     }
+
+    // The outfit id is kept as 16 bits: wider than one byte, cut above.
+    const std::pair<const char*, quint16> ids[] = {
+        {R"({"id": 4660, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0})", 0x1234},
+        {R"({"id": 65535, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0})", 0xFFFF},
+        {R"({"id": 65541, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0})", 5},
+    };
+    for (const auto& [outfit, id] : ids)
+        EXPECT_EQ(parsed(documentWith("{}", outfit)).femaleOutfit().m_Id, id) << outfit;
 }
 
 TEST(SessiondumpHints, RefusesBrokenDocumentsWithTheirError)
@@ -370,6 +379,8 @@ TEST(SessiondumpHintCondition, MatchesThePerformedActionAsTheTableSays)
          std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U), true},
         {"other action button", std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U),
          std::make_shared<input::TGameActionActionButtonTriggered>(2, 4U), false},
+        {"another button of the bar", std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U),
+         std::make_shared<input::TGameActionActionButtonTriggered>(1, 5U), false},
         {"a type no condition expects", std::make_shared<input::TGameActionRemoveAllTutorialMarkers>(),
          std::make_shared<input::TGameActionRemoveAllTutorialMarkers>(), false},
         {"nothing performed", std::make_shared<input::TGameActionStartTalkingToNPC>(7U), nullptr, false},
