@@ -276,6 +276,25 @@ TEST_F(SkillWheelTexts, GemModsAndVessels)
     EXPECT_EQ(supremeModName(22, true, true),
               "Revelation Mastery Executioner's Throw" + separator + "Rev. Executioner's Throw");
     EXPECT_EQ(supremeModValueText(4, 2.7), "II");
+    // Each kind's value format: percents of a fraction, a stage numeral, or
+    // a revelation mastery's signed number of points.
+    const struct
+    {
+        int mod;
+        double value;
+        QString text;
+    } values[] = {
+        {0, 0.5, "+0.5%"},
+        {1, 1.5, "+1.5%"},
+        {2, 0.25, "+0.25%"},
+        {3, 0.4, "+0.4%"},
+        {4, 2.7, "II"},
+        {5, 150, formatPerkValue(F::SignedNumber, 150)},
+        {22, 275, formatPerkValue(F::SignedNumber, 275)},
+    };
+    for (const auto& row : values)
+        EXPECT_EQ(supremeModValueText(row.mod, row.value), row.text) << row.mod;
+    EXPECT_EQ(longForm(supremeModValueText(22, 275)), "+275");
     // A spell augmentation's name: its short form alone, or the long and
     // the short form as alternatives.
     const auto augmented = game::TSpellInfoStorage::spellInfo(static_cast<game::ESpell>(260));
