@@ -450,6 +450,32 @@ TEST_F(SinglePreyViewHover, TheOptionBoxesAskForAChangeAndAnInactiveSlotReactiva
               QStringLiteral("qrc:/images/prey-list-reroll-reactivate.png"));
 }
 
+// A locked prey slot offers the permanent unlock for both unlock options and
+// the temporary one only where premium can unlock it.
+TEST_F(SinglePreyViewHover, OnlyASlotPremiumCanUnlockOffersTheTemporaryUnlock)
+{
+    const prey::TPreyId slot = m_pSession->preyStorage->getPreyDataList().at(0)->getSlot();
+    const auto visible = [this](const char* name) {
+        QQuickItem* pItem = findItem(m_pView.get(), QString::fromLatin1(name));
+        return pItem != nullptr && pItem->isVisible();
+    };
+    using prey::EPreyUnlockOption;
+    const struct
+    {
+        EPreyUnlockOption option;
+        bool permanently;
+        bool temporarily;
+    } options[] = {{EPreyUnlockOption::PremiumOrStore, true, true}, {EPreyUnlockOption::Store, true, false}};
+    for (const auto& row : options) {
+        SCOPED_TRACE(static_cast<int>(row.option));
+        m_pSession->preyStorage->setLocked(slot, row.option);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pInfo->property("isLocked").toBool(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return visible("unlockPermanentlyButton") == row.permanently; }));
+        EXPECT_EQ(visible("unlockTemporarilyButton"), row.temporarily);
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
 {
     ASSERT_TRUE(m_pInfo->property("isActive").toBool());
@@ -466,7 +492,12 @@ TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
                   qtTrId("prey_hover_currency_spend_warning")
                       .arg(QStringLiteral("#d33c3c"), QStringLiteral("5"), qtTrId("prey_auto_reroll"),
                            qtTrId("currency_view_preywildcard_tooltip")));
-    EXPECT_TRUE(hoverOver("lockPreyBox").startsWith(qtTrId("prey_hover_lock_prey") + QStringLiteral("<br><br>")));
+    // The lock costs the prey choice's price, not the bonus reroll's.
+    EXPECT_EQ(hoverOver("lockPreyBox"),
+              qtTrId("prey_hover_lock_prey") + QStringLiteral("<br><br>") +
+                  qtTrId("prey_hover_currency_spend_warning")
+                      .arg(QStringLiteral("#d33c3c"), QStringLiteral("9"), qtTrId("prey_lock_prey"),
+                           qtTrId("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("lockPreyBoxPrice"))->property("text").toString(),
               QStringLiteral("9"));
     EXPECT_TRUE(noQmlWarnings());

@@ -308,6 +308,11 @@ TEST_F(PreyDialog, AListRerollIsFreeOrPaidAgainstTheGold)
     page.onRequestListReroll(0);
     EXPECT_EQ(messageOf(page.listRerollDialog()),
               qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("1,500"), QStringLiteral("1,500")));
+    // The price first, then the gold the player holds.
+    m_pSession->playerData->setBankGold(23456);
+    page.onRequestListReroll(0);
+    EXPECT_EQ(messageOf(page.listRerollDialog()),
+              qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("1,500"), QStringLiteral("23,456")));
     m_pSession->playerData->setBankGold(1499);
     page.onRequestListReroll(0);
     EXPECT_EQ(messageOf(page.listRerollDialog()),
@@ -394,6 +399,17 @@ TEST_F(PreyDialog, AnAutomaticExtensionAsksOnlyForAChangeThatCosts)
     page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::LockPrey);
     EXPECT_TRUE(page.lockPreyDialog().isShown());
     EXPECT_EQ(publishedTypes(), std::vector<int>{});
+
+    // Each question names its own extension and its own price.
+    m_pSession->preyStorage->setBonusRerollPrice(3);
+    m_pSession->preyStorage->setChoosePreyPrice(7);
+    m_pSession->preyStorage->setAutomaticExtendType(0, EPreyAutomaticExtendType::NotExtending);
+    const QString text = qtTrId("prey_confirm_enable_auto_prey_extension_description");
+    const QString currency = qtTrId("currency_view_preywildcard_tooltip");
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::AutomaticBonusReroll);
+    EXPECT_EQ(messageOf(page.autoRerollDialog()), text.arg(qtTrId("prey_auto_reroll"), QStringLiteral("3"), currency));
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::LockPrey);
+    EXPECT_EQ(messageOf(page.lockPreyDialog()), text.arg(qtTrId("prey_lock_prey"), QStringLiteral("7"), currency));
 }
 
 // A question a page asked goes when the dialog closes, the session's end
