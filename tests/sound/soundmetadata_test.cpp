@@ -7,6 +7,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace orvan::sound {
 namespace {
@@ -14,6 +15,28 @@ namespace {
 using test::addSimpleEffect;
 using test::addSound;
 using test::serialized;
+
+// A sound's memory priority and what it gave: load mode and playable type.
+struct TPriorityRow
+{
+    TSoundEffectID id;
+    int priority;
+    int loadMode;
+    ESoundDataType playable;
+};
+
+void expectPriorities(const TSoundMetadataManager& metadata, const std::vector<TPriorityRow>& rows)
+{
+    for (const TPriorityRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto info = metadata.findSound(row.id);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->memoryPriority, row.priority);
+        EXPECT_EQ(info->loadMode, row.loadMode);
+        EXPECT_EQ(info->playableType, row.playable);
+        EXPECT_EQ(info->cachePolicy, EvictAfterCachingTime);
+    }
+}
 
 TEST(SoundMetadataTest, PrioritiesLoadModesAndRequests)
 {
@@ -56,29 +79,14 @@ TEST(SoundMetadataTest, PrioritiesLoadModesAndRequests)
     metadata.readSoundsAsset(serialized(catalogue));
     EXPECT_EQ(changed.count(), 1);
 
-    struct TCase
-    {
-        TSoundEffectID id;
-        int priority;
-        int loadMode;
-        ESoundDataType playable;
-    };
-    const TCase cases[] = {
-        {1, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
-        {2, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
-        {3, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
-        {4, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
-        {5, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
-        {7, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
-    };
-    for (const TCase& c : cases) {
-        const auto info = metadata.findSound(c.id);
-        ASSERT_TRUE(info) << c.id;
-        EXPECT_EQ(info->memoryPriority, c.priority) << c.id;
-        EXPECT_EQ(info->loadMode, c.loadMode) << c.id;
-        EXPECT_EQ(info->playableType, c.playable) << c.id;
-        EXPECT_EQ(info->cachePolicy, EvictAfterCachingTime) << c.id;
-    }
+    expectPriorities(metadata, {
+                                   {1, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+                                   {2, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
+                                   {3, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
+                                   {4, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
+                                   {5, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
+                                   {7, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+                               });
     // Priority 0 sounds are never asked for; the others in table order.
     EXPECT_EQ(requested, QStringList({"s1.wav", "s2.wav", "s3.wav", "s4.wav", "wide.wav"}));
 
@@ -126,31 +134,16 @@ TEST(SoundMetadataTest, EachMemoryPriorityGivesItsLoadModeAndPlayableType)
                      [&](const assets::TAsset& asset, bool) { requested << asset.getFileName(); });
     metadata.readSoundsAsset(serialized(catalogue));
 
-    struct TRow
-    {
-        TSoundEffectID id;
-        int priority;
-        int loadMode;
-        ESoundDataType playable;
-    };
-    const TRow rows[] = {
-        {20, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
-        {21, MemoryPriorityMusic, KeepCompressed, ESoundDataType::CompressedData},
-        {22, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
-        {23, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
-        {24, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
-        {25, MemoryPriorityCreatureNoise, KeepCompressed, ESoundDataType::SoundBuffer},
-        {26, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.id);
-        const auto info = metadata.findSound(row.id);
-        ASSERT_TRUE(info);
-        EXPECT_EQ(info->memoryPriority, row.priority);
-        EXPECT_EQ(info->loadMode, row.loadMode);
-        EXPECT_EQ(info->playableType, row.playable);
-        EXPECT_EQ(info->cachePolicy, EvictAfterCachingTime);
-    }
+    expectPriorities(metadata,
+                     {
+                         {20, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
+                         {21, MemoryPriorityMusic, KeepCompressed, ESoundDataType::CompressedData},
+                         {22, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
+                         {23, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
+                         {24, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
+                         {25, MemoryPriorityCreatureNoise, KeepCompressed, ESoundDataType::SoundBuffer},
+                         {26, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+                     });
     EXPECT_EQ(requested, QStringList({"p21.wav", "p22.wav", "p23.wav", "p24.wav", "p25.wav", "p26.wav"}));
 }
 
