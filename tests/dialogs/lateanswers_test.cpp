@@ -68,6 +68,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -823,12 +824,19 @@ TEST_F(LateAnswers, NoSlotOfADialogWhoseSessionEndedSendsAnything)
         // properties, and those of the objects its properties hand out (the
         // rows of its lists).
         std::vector<QPointer<QObject>> reached{pDialog.get()};
+        // A value made anew for each read and handed to QML's collector has
+        // no owner here but this test.
+        std::vector<std::unique_ptr<QObject>> madeForTheRead;
         const QMetaObject* pDialogMeta = pDialog->metaObject();
         for (int index = TDialogControllerBase::staticMetaObject.propertyCount(); index < pDialogMeta->propertyCount();
              ++index) {
             const QVariant value = pDialogMeta->property(index).read(pDialog.get());
-            if (QObject* pObject = value.value<QObject*>())
+            if (QObject* pObject = value.value<QObject*>()) {
                 reached.emplace_back(pObject);
+                if (pObject->parent() == nullptr &&
+                    QQmlEngine::objectOwnership(pObject) == QQmlEngine::JavaScriptOwnership)
+                    madeForTheRead.emplace_back(pObject);
+            }
             for (QObject* pObject : value.value<QList<QObject*>>())
                 reached.emplace_back(pObject);
         }
