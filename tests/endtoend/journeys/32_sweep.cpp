@@ -98,7 +98,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("HirelingConfigurationDialog.qml"),
     QStringLiteral("HousesInfoDialog.qml"),
     QStringLiteral("HuntingSessionWidget.qml"),
-    QStringLiteral("ImbuementTrackerWidget.qml"),
     QStringLiteral("ImbuingDialog.qml"),
     QStringLiteral("ImpactWidget.qml"),
     QStringLiteral("ImportantBalancingMessageDialog.qml"),
@@ -142,7 +141,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("market.qml"),
     QStringLiteral("npctrade.qml"),
     QStringLiteral("playertrade.qml"),
-    QStringLiteral("preywidget.qml"),
     QStringLiteral("questtrackerwidget.qml"),
     QStringLiteral("skillswidget.qml"),
     QStringLiteral("spelllistwidget.qml"),
@@ -580,6 +578,15 @@ void sweepOptionCategories(TSweep& sweep, const char* menu)
 // the graphics page's restart notice.
 void sweepOptions(TSweep& sweep)
 {
+    // Escape presses "cancel", which closes the dialog.
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor(optionsPageShown)) << failure(QStringLiteral("sweep-options"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    if (!waitFor([] { return !optionsShown(); })) {
+        sweep.findings().keys << QStringLiteral("options: Escape does not press \"%1\"").arg(qtTrId("cancel"));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("cancelButton")));
+        ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionscancel"));
+    }
     QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(waitFor(optionsShown)) << failure(QStringLiteral("sweep-options"));
     ASSERT_TRUE(waitFor(optionsPageShown)) << failure(QStringLiteral("sweep-options"));
@@ -659,6 +666,44 @@ void sweepVipList(TSweep& sweep)
     sweep.check(QStringLiteral("VIP \"Add group\""));
     QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
+}
+
+// The outermost shown item of the page file, or null.
+QQuickItem* shownItemOfFile(QQuickItem* pItem, const QString& file)
+{
+    if (pItem == nullptr || !pItem->isVisible())
+        return nullptr;
+    if (const QQmlContext* pContext = qmlContext(pItem); pContext != nullptr && pContext->baseUrl().fileName() == file)
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (QQuickItem* pFound = shownItemOfFile(pChild, file))
+            return pFound;
+    }
+    return nullptr;
+}
+
+// The sidebar widgets of the button bar, each opened by its button, checked
+// and closed again so that the sidebar keeps its room for the next.
+void sweepSidebarWidgets(TSweep& sweep)
+{
+    const std::pair<int, const char*> widgets[] = {
+        {preyWidgetButton, "preywidget.qml"},
+        {imbuementTrackerButton, "ImbuementTrackerWidget.qml"},
+    };
+    for (const auto& [button, file] : widgets) {
+        const QString name = QLatin1String(file);
+        if (shownItemOfFile(root(), name) == nullptr)
+            ASSERT_TRUE(clickControlButtonInGrid(button)) << file << ": " << failure(QStringLiteral("sweep-widget"));
+        QQuickItem* pWidget = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (pWidget = shownItemOfFile(root(), name)) != nullptr; }))
+            << file << ": " << failure(QStringLiteral("sweep-widget"));
+        TPlaceWatch watch(window(), 2);
+        waitFor([&] { return watch.held(sceneArea(*pWidget)); });
+        sweep.check(QStringLiteral("sidebar %1").arg(name), pWidget);
+        ASSERT_TRUE(clickControlButtonInGrid(button)) << file << ": " << failure(QStringLiteral("sweep-widgetclosed"));
+        ASSERT_TRUE(waitFor([&] { return shownItemOfFile(root(), name) == nullptr; }))
+            << file << ": " << failure(QStringLiteral("sweep-widgetclosed"));
+    }
 }
 
 // The first shown item below the root whose name starts with the prefix.
@@ -808,6 +853,80 @@ void standOnTheSpawn()
     ASSERT_TRUE(waitFor([&] { return onSpawn() && ownCreatureSettled(); })) << failure(QStringLiteral("sweep-spawn"));
 }
 
+// What Return and Escape press on a dialog the sweep opens: the label id
+// of the button, each of which closes the dialog; null for none. The
+// cyclopedia, the forge, the prey, the social, the memorial and the
+// character trade dialogs give Return no button.
+struct TPageKeyRow
+{
+    const char* page;
+    const char* returnButton;
+    const char* escapeButton;
+};
+
+const TPageKeyRow pageKeys[] = {
+    {"charms", nullptr, "close"},           {"achievements", nullptr, "close"},  {"blessings", "close", "close"},
+    {"gem atelier", "ok", "close"},         {"forge history", nullptr, "close"}, {"badges", nullptr, "close"},
+    {"team join", nullptr, "close"},        {"hunting tasks", nullptr, "close"}, {"outfit memorial", nullptr, "close"},
+    {"character trade", nullptr, "cancel"},
+};
+
+// Two frames drawn after a key: what it did is on the screen.
+void waitTwoFrames()
+{
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    waitFor([&] {
+        window().update();
+        return frames >= 2;
+    });
+    QObject::disconnect(counting);
+}
+
+// Presses the key on the dialog in front: a key with a button closes the
+// dialog, a key without one leaves it. Whether the dialog closed.
+bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings)
+{
+    const QList<QQuickItem*> shown = pagesInFront();
+    QTest::keyClick(&window(), key);
+    const bool closed = button != nullptr ? waitFor([&] { return pagesInFront() != shown; })
+                                          : (waitTwoFrames(), pagesInFront() != shown);
+    if (closed != (button != nullptr))
+        findings.keys << QStringLiteral("%1: %2 %3, the page gives it %4")
+                             .arg(QLatin1String(page.page), QLatin1String(keyName),
+                                  closed ? QStringLiteral("closes the dialog") : QStringLiteral("does nothing"),
+                                  button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
+                                                    : QStringLiteral("no button"));
+    return closed;
+}
+
+// The page's keys by its row; a key that closes the page reopens it for
+// the next.
+void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPageFindings& findings)
+{
+    const auto row = std::find_if(std::begin(pageKeys), std::end(pageKeys), [&](const TPageKeyRow& candidate) {
+        return qstrcmp(candidate.page, page.page) == 0;
+    });
+    if (row == std::end(pageKeys)) {
+        findings.keys << QStringLiteral("%1: no row in the keys table").arg(QLatin1String(page.page));
+        return;
+    }
+    if (checkPageKey(page, "Return", Qt::Key_Return, row->returnButton, findings)) {
+        for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
+            const QList<QQuickItem*> shown = pagesInFront();
+            QTest::keyClick(&window(), Qt::Key_Escape);
+            waitFor([&] { return pagesInFront() != shown; });
+        }
+        if (!waitFor([&] { return pagesInFront() == before; }) || !page.open() ||
+            !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })) {
+            findings.keys << QStringLiteral("%1: did not open again for Escape").arg(QLatin1String(page.page));
+            return;
+        }
+    }
+    checkPageKey(page, "Escape", Qt::Key_Escape, row->escapeButton, findings);
+}
+
 // The other pages of the last areas, by their ways there.
 void sweepFeaturePages(TSweep& sweep)
 {
@@ -820,6 +939,7 @@ void sweepFeaturePages(TSweep& sweep)
             TPlaceWatch watch(window(), 2);
             waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
             sweep.check(QLatin1String(page.page));
+            checkPageKeys(page, before, sweep.findings());
         }
         for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
             const QList<QQuickItem*> shown = pagesInFront();
@@ -850,6 +970,7 @@ TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
     sweep.check(QStringLiteral("game screen"), root());
     ASSERT_NO_FATAL_FAILURE(sweepOptions(sweep));
     ASSERT_NO_FATAL_FAILURE(sweepVipList(sweep));
+    ASSERT_NO_FATAL_FAILURE(sweepSidebarWidgets(sweep));
     ASSERT_NO_FATAL_FAILURE(sweepSocial(sweep));
     ASSERT_NO_FATAL_FAILURE(sweepFeaturePages(sweep));
 
