@@ -108,18 +108,15 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("MainCharacterChangeDialog.qml"),
     QStringLiteral("ManageLootContainerDialog.qml"),
     QStringLiteral("MarketCoinTransactionDetails.qml"),
-    QStringLiteral("NewsDialog.qml"),
     QStringLiteral("OpenChatChannelDialog.qml"),
     QStringLiteral("OutfitDialog.qml"),
     QStringLiteral("PartyHuntWidget.qml"),
     QStringLiteral("PremiumPanel.qml"),
     QStringLiteral("PreyPreyPage.qml"),
     QStringLiteral("ProgressWidget.qml"),
-    QStringLiteral("QuestlogDialog.qml"),
     QStringLiteral("RecordKeyboardShortcutDialog.qml"),
     QStringLiteral("ReportViolationDialog.qml"),
     QStringLiteral("ReturnerRewardNotificationDialog.qml"),
-    QStringLiteral("RewardWallDialog.qml"),
     QStringLiteral("SelectObjectAmountDialog.qml"),
     QStringLiteral("ServerModalDialog.qml"),
     QStringLiteral("SkillWheelPage.qml"),
@@ -868,8 +865,21 @@ const TPageKeyRow pageKeys[] = {
     {"charms", nullptr, "close"},           {"achievements", nullptr, "close"},  {"blessings", "close", "close"},
     {"gem atelier", "ok", "close"},         {"forge history", nullptr, "close"}, {"badges", nullptr, "close"},
     {"team join", nullptr, "close"},        {"hunting tasks", nullptr, "close"}, {"outfit memorial", nullptr, "close"},
-    {"character trade", nullptr, "cancel"},
+    {"character trade", nullptr, "cancel"}, {"quest log", nullptr, "close"},     {"news", nullptr, "close"},
+    {"reward wall", "close", "close"},
 };
+
+// The dialogs of the button bar that open by their button alone, each
+// known by its caption.
+std::vector<TSweepPage> buttonBarDialogs()
+{
+    const auto byButton = [](int button) { return [button] { return clickControlButtonInGrid(button); }; };
+    return {
+        {"quest log", byButton(questLogButton), qtTrId("quest_log_caption")},
+        {"news", byButton(newsButton), qtTrId("news_dialog_caption")},
+        {"reward wall", byButton(rewardWallButton), qtTrId("rewardwall_caption")},
+    };
+}
 
 // Two frames drawn after a key: what it did is on the screen.
 void waitTwoFrames()
@@ -931,7 +941,10 @@ void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPa
 void sweepFeaturePages(TSweep& sweep)
 {
     ASSERT_NO_FATAL_FAILURE(standOnTheSpawn());
-    for (const TSweepPage& page : otherFeaturePages()) {
+    std::vector<TSweepPage> pages = buttonBarDialogs();
+    for (TSweepPage& page : otherFeaturePages())
+        pages.push_back(std::move(page));
+    for (const TSweepPage& page : pages) {
         const QList<QQuickItem*> before = pagesInFront();
         if (!page.open() || !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })) {
             ADD_FAILURE() << page.page << " did not open: " << failure(QStringLiteral("sweep-page"));
