@@ -138,7 +138,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("market.qml"),
     QStringLiteral("npctrade.qml"),
     QStringLiteral("playertrade.qml"),
-    QStringLiteral("questtrackerwidget.qml"),
     QStringLiteral("skillswidget.qml"),
     QStringLiteral("spelllistwidget.qml"),
     QStringLiteral("unjustifiedpointswidget.qml"),
@@ -963,6 +962,28 @@ void sweepFeaturePages(TSweep& sweep)
     }
 }
 
+// The quest tracker in the sidebar, opened by the quest log's own button.
+void sweepQuestTracker(TSweep& sweep)
+{
+    const QString file = QStringLiteral("questtrackerwidget.qml");
+    const QList<QQuickItem*> before = pagesInFront();
+    ASSERT_TRUE(clickControlButtonInGrid(questLogButton)) << failure(QStringLiteral("sweep-questlog"));
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("openQuestTrackerButton")); }))
+        << failure(QStringLiteral("sweep-questlog"));
+    QQuickItem* pWidget = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pWidget = shownItemOfFile(root(), file)) != nullptr; }))
+        << failure(QStringLiteral("sweep-questtracker"));
+    for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
+        const QList<QQuickItem*> shown = pagesInFront();
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        waitFor([&] { return pagesInFront() != shown; });
+    }
+    ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-questlogclosed"));
+    TPlaceWatch watch(window(), 2);
+    waitFor([&] { return watch.held(sceneArea(*pWidget)); });
+    sweep.check(QStringLiteral("sidebar %1").arg(file), pWidget);
+}
+
 void expectNone(const char* check, const QStringList& findings)
 {
     EXPECT_TRUE(findings.isEmpty()) << check << ": " << findings.size() << " findings\n  "
@@ -986,6 +1007,7 @@ TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
     ASSERT_NO_FATAL_FAILURE(sweepSidebarWidgets(sweep));
     ASSERT_NO_FATAL_FAILURE(sweepSocial(sweep));
     ASSERT_NO_FATAL_FAILURE(sweepFeaturePages(sweep));
+    ASSERT_NO_FATAL_FAILURE(sweepQuestTracker(sweep));
 
     const TPageFindings& findings = sweep.findings();
     expectNone("texts", findings.texts);
