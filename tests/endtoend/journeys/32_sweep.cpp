@@ -622,7 +622,12 @@ void sweepOptions(TSweep& sweep)
         ASSERT_TRUE(clickMessageDialogButton(qtTrId("ok")));
         ASSERT_TRUE(waitFor([&] { return !messageDialog(restart).has_value(); }));
     }
-    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("okButton")));
+    // Return presses "ok", the default button.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    if (!waitFor([] { return !optionsShown(); })) {
+        sweep.findings().keys << QStringLiteral("options: Return does not press \"%1\"").arg(qtTrId("ok"));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("okButton")));
+    }
     ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionsclosed"));
 }
 
