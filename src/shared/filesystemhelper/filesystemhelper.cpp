@@ -20,6 +20,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace shared {
 
 void throwIOError(QFileDevice& file, const QString& errorText)
@@ -150,6 +152,10 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes)
     }
     if (done != size || file.error() != QFileDevice::NoError || !file.flush())
         return failureReason(file, QStringLiteral("Could not write all data to disk"));
+    // On the disk before the rename, as the save file it replaced made sure:
+    // otherwise a power cut after the rename can leave an empty file.
+    if (::fsync(file.handle()) != 0)
+        return QStringLiteral("Could not write all data to disk: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     file.close();
     // Replaces the old file in one step, as a rename over it does.
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
