@@ -10,6 +10,7 @@
 #include "friends/vipwidgetgameactionprovider.h"
 #include "friendsui/editvipdialogcontroller.h"
 #include "friendsui/vipwidget.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/chatgameactions.h"
@@ -20,10 +21,14 @@
 #include "qmlservices/imageproviders.h"
 #include "support/nullgamesession.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -41,9 +46,9 @@ public:
     }
 
     std::shared_ptr<creatures::TVipStorage> pStorage = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> pExiva = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> pProvider =
-        std::make_shared<creatures::TVipWidgetGameActionProvider>(
-            pStorage, std::make_shared<exivaoptions::TExivaOptionsStorage>());
+        std::make_shared<creatures::TVipWidgetGameActionProvider>(pStorage, pExiva);
 };
 
 TVipData vip(creatures::TCharacterID id, const char* name, EVipState state, std::vector<std::uint8_t> groups = {},
@@ -286,6 +291,135 @@ TEST_F(VipWidget, ARightClickOpensTheMenuOfWhatIsUnderThePointer)
     m_pWidget->onWidgetClicked(Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(published.empty());
     setGlobalContextMenu(nullptr);
+}
+
+class TPremium : public game::IPremiumStatusProvider
+{
+public:
+    bool isPremium() const override { return true; }
+};
+
+// The menu over a VIP lists its entries in one fixed order with separators
+// between the groups; an entry the VIP does not offer leaves its place, and
+// no two separators meet. Two clicks, before and after the toggles, show
+// every row.
+TEST_F(VipWidget, TheMenuOverAVipKeepsItsEntriesOrder)
+{
+    struct TRow
+    {
+        qint32 type;
+        const char* textId;
+        bool namesTheGroup = false;
+    };
+    const TRow rows[] = {
+        {125, "context_edit_vip"},
+        {124, "context_remove_vip"},
+        {44, "context_message_to"},
+        {122, "context_add_vip"},
+        {1, nullptr},
+        {130, "context_edit_vip_group", true},
+        {129, "context_remove_vip_group", true},
+        {127, "context_add_vip_group"},
+        {1, nullptr},
+        {132, "context_sort_vip_by_name"},
+        {133, "context_sort_vip_by_icon"},
+        {134, "context_sort_vip_by_status"},
+        {135, "context_hide_offline_vips"},
+        {136, "context_show_offline_vips"},
+        {138, "context_hide_vip_groups"},
+        {137, "context_show_vip_groups"},
+        {1, nullptr},
+        {149, "context_report_name"},
+        {1, nullptr},
+        {260, "context_add_vip_to_exiva_whitelist"},
+        {261, "context_remove_vip_from_exiva_whitelist"},
+        {1, nullptr},
+        {59, "context_copy_name"},
+    };
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    m_pSession->pProvider->setPremiumStatusProvider(std::make_shared<TPremium>());
+    m_pSession->pProvider->setWorldType(creatures::TVipWidgetGameActionProvider::optionalPvpWorld);
+    const QString name = QStringLiteral("Bryn");
+    const QString group = QStringLiteral("friends");
+    const auto shownEntries = [&pMenu] {
+        QStringList texts;
+        for (QObject* pEntry : pMenu->entries()) {
+            const auto* pItem = qobject_cast<TContextMenuEntryItem*>(pEntry);
+            texts.append(pItem->isSeparator() ? QStringLiteral("-") : pItem->text());
+        }
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    const auto expected = [&](const std::set<qint32>& absent) {
+        QStringList texts;
+        for (const TRow& row : rows) {
+            if (row.type == 1) {
+                if (!texts.isEmpty() && texts.back() != QLatin1String("-"))
+                    texts.append(QStringLiteral("-"));
+            } else if (absent.count(row.type) == 0) {
+                const QString text = qtTrId(row.textId);
+                texts.append(text.contains(QLatin1String("%1")) ? text.arg(row.namesTheGroup ? group : name) : text);
+            }
+        }
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+
+    m_pWidget->onVipOrGroupClicked(name, group, Qt::RightButton, Qt::NoModifier);
+    const bool groupsShown = m_pWidget->proxy().showGroups();
+    EXPECT_EQ(shownEntries(), expected({136, groupsShown ? 137 : 138, 261}));
+
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::HideOfflineVips));
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionSortFilterVipList>(
+        groupsShown ? input::EGameActionType::HideVipGroups : input::EGameActionType::ShowVipGroups));
+    m_pSession->pExiva->addToCharacterWhitelist({name});
+    m_pWidget->onVipOrGroupClicked(name, group, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(shownEntries(), expected({135, groupsShown ? 138 : 137, 260}));
+    setGlobalContextMenu(nullptr);
+}
+
+// The state of a VIP in the list's tooltip, its colour class and its place
+// when sorted by status: offline and logged out alike, online and just
+// logged in alike, pending and training each their own, an unknown state
+// its own text and last.
+TEST_F(VipWidget, EachStateHasItsTextColourAndStatusRank)
+{
+    struct TRow
+    {
+        int state;
+        const char* textId;
+        const char* style;
+        int rank;
+    };
+    const TRow rows[] = {
+        {0, "vip_offline", "VipOffline", 1},
+        {1, "vip_online", "VipOnline", 0},
+        {2, "vip_pending", "VipPending", 1},
+        {3, "vip_exerciseweapon_training", "VipExerciseWeaponTraining", 0},
+        {4, "vip_online", "VipOnline", 0},
+        {5, "vip_offline", "VipOffline", 1},
+        {6, "dummy_unknown", "VipOnline", 2},
+        {-1, "dummy_unknown", "VipOnline", 2},
+    };
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    ASSERT_TRUE(pItem);
+    std::map<std::string, QString> colourOfStyle;
+    std::set<QString> colours;
+    for (const TRow& row : rows) {
+        QVariant text;
+        QVariant colour;
+        ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "stateText", Q_RETURN_ARG(QVariant, text),
+                                              Q_ARG(QVariant, row.state)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "stateColor", Q_RETURN_ARG(QVariant, colour),
+                                              Q_ARG(QVariant, row.state), Q_ARG(QVariant, false)));
+        EXPECT_EQ(text.toString(), qtTrId(row.textId)) << row.state;
+        EXPECT_EQ(vipStateRank(row.state), row.rank) << row.state;
+        const QString shownColour = colour.value<QColor>().name();
+        const auto [it, added] = colourOfStyle.emplace(row.style, shownColour);
+        EXPECT_EQ(it->second, shownColour) << row.state << " " << row.style;
+        if (added)
+            EXPECT_TRUE(colours.insert(shownColour).second) << row.style << " shares another style's colour";
+    }
 }
 
 TEST_F(VipWidget, TheEditDialogsOkAfterItsSessionEndedSendsNothing)
