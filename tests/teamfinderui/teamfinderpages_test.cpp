@@ -12,6 +12,7 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "protobuf/assets/map.pb.h"
+#include "qmlservices/qmlcomponentcreation.h"
 #include "qmlservices/imageproviders.h"
 #include "support/settableclockservice.h"
 #include "teamfinder/activitynames.h"
@@ -682,6 +683,41 @@ TEST_F(TeamPages, JoinPagePresetsOncePerSessionAndJoiningMovesTheTeamUp)
     page.onJoinLeaveTeamClicked(5000, teamfinder::StatusRejected);
     EXPECT_TRUE(pMenu->entries().isEmpty());
     EXPECT_EQ(m_Join.size(), sentBefore);
+}
+
+// The status icon of a member or a team: each status its picture and its
+// tooltip; no relation and an unknown number show nothing.
+TEST_F(TeamPages, EachStatusShowsItsIconAndTooltip)
+{
+    struct TRow
+    {
+        int status;
+        const char* image;
+        const char* tooltipId;
+    };
+    const TRow rows[] = {
+        {1, "/images/icon-pending.png", "teamfinder_state_pending"},
+        {2, "/images/icon-invite.png", "teamfinder_state_invited"},
+        {3, "/images/icon-yes.png", "teamfinder_state_accepted"},
+        {4, "/images/icon-no.png", "teamfinder_state_rejected"},
+        {0, nullptr, nullptr},
+        {5, nullptr, nullptr},
+        {-1, nullptr, nullptr},
+    };
+    std::unique_ptr<QQuickItem> pIcon(qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/OrvanTeamFinderStatus.qml")), m_pEngine.get(), root(), nullptr));
+    ASSERT_TRUE(pIcon);
+    ASSERT_EQ(pIcon->childItems().size(), 1);
+    QQuickItem* pTip = pIcon->childItems().front();
+    for (const TRow& row : rows) {
+        pIcon->setProperty("status", row.status);
+        EXPECT_EQ(pIcon->property("source").toUrl().path(), QString::fromLatin1(row.image ? row.image : ""))
+            << row.status;
+        EXPECT_EQ(pIcon->isVisible(), row.image != nullptr) << row.status;
+        EXPECT_EQ(pTip->property("text").toString(), row.tooltipId ? qtTrId(row.tooltipId) : QString()) << row.status;
+    }
+    pIcon.reset();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace
