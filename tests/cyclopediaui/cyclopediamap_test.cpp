@@ -1122,6 +1122,44 @@ TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
     EXPECT_TRUE(mapController().tooltipForRenderInfo(area).isEmpty());
 }
 
+// Every kind of map area has its own tooltip: the typed texts of markers as
+// text, the passage's sub-areas joined (an unknown one adds nothing before
+// the first name), fixed texts, a house's name over its state, and nothing
+// for the map's own areas and tiles.
+TEST_F(CyclopediaMap, eachKindOfAreaHasItsTooltip)
+{
+    openAtPlayer();
+    using namespace worldmap;
+    const QString houseName = staticdata::findHouseByID(77).name.toHtmlEscaped();
+    const auto house = [&houseName](std::int32_t state, const char* stateId) {
+        return std::pair<TGenericWorldMapAreaData, QString>(
+            THouseMarkerWorldMapAreaData{77, state},
+            houseName + QLatin1Char('\n') + (stateId ? qtTrId(stateId) : QString()));
+    };
+    const std::vector<std::pair<TGenericWorldMapAreaData, QString>> rows = {
+        {TNPCMarkerWorldMapAreaData{QStringLiteral("Ola <i>"), 1, 2}, QStringLiteral("Ola &lt;i&gt;")},
+        {TMinimapMarkerWorldMapAreaData{3, QStringLiteral("loot & more")}, QStringLiteral("loot &amp; more")},
+        {TPassageMapAreaData{false, {999, 10, 11}, TWorldMapCoordinate(990, 990, 7)},
+         qtTrId("passage_tooltip").arg(QStringLiteral("Meadow, Shore"))},
+        {TViewpointMapAreaData{true}, qtTrId("viewpoint_tooltip")},
+        {TActiveRaidMapAreaData{}, qtTrId("active_raid_tooltip")},
+        {TPlayerPositionMapAreaData{}, qtTrId("player_position_tooltip")},
+        house(0, "house_owned_tooltip"),
+        house(1, "house_auctioned_tooltip"),
+        house(2, "house_not_auctionable_tooltip"),
+        house(3, nullptr),
+        {TSubAreaWorldMapAreaData{}, QString()},
+        {TAreaWorldMapAreaData{}, QString()},
+        {TMapTileMapAreaData{}, QString()},
+        {TMinimapTileMapAreaData{}, QString()},
+    };
+    for (const auto& [data, expected] : rows) {
+        TWorldMapRenderInfo info;
+        info.second = data;
+        EXPECT_EQ(mapController().tooltipForRenderInfo(info), expected) << "kind " << data.index();
+    }
+}
+
 TEST_F(CyclopediaMap, theGeneratedHouseShowsAtItsEntranceWithItsNameAndStateOnTwoLines)
 {
     // The small set's static data: the world's house with its floors 6 and 7,

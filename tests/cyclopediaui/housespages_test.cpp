@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 
 namespace orvan::gamewindow::test {
@@ -623,19 +624,34 @@ TEST_F(HousesPages, ServerNamesInConfirmationsAreEscapedAndTransfersCarryTheirFi
     EXPECT_TRUE(shownMessage(houses().confirmationDialog()).contains(QStringLiteral("Renter &lt;b&gt;")));
 }
 
-// The actions on a pending move-out or transfer: each confirmation names
-// its house and the pending values; yes sends the action for that house.
-TEST_F(HousesPages, PendingMoveOutsAndTransfersAreConfirmedWithTheirValuesAndSentForTheirHouse)
+// Every action asks first: its confirmation names the house and the
+// action's values in its own order (a bid's limit grouped and the rent
+// shortened, a chosen day at the server save); yes sends the action for
+// that house.
+TEST_F(HousesPages, EveryActionIsConfirmedWithItsValuesAndSentForItsHouse)
 {
     proxy().setTownFilter(QStringLiteral("Oakford"));
-    using TSlot = void (THousesInfoDialogController::*)();
+    const QDate day(2026, 7, 2);
+    const QString dayText =
+        houseDateText(std::uint32_t(QDateTime(day, QTime(10, 0), QTimeZone("Europe/Berlin")).toSecsSinceEpoch()));
     const struct
     {
         std::uint32_t houseId;
-        TSlot click;
+        std::function<void(THousesInfoDialogController&)> click;
         QString message;
         pp::EHouseAction sent;
     } actions[] = {
+        {1, [](THousesInfoDialogController& c) { c.onActionBidClicked(1234567); },
+         qtTrId("houses_action_confirm_bid_message")
+             .arg(QStringLiteral("Elm Row 10"), QStringLiteral("1,234,567"), QStringLiteral("25 k")),
+         pp::HOUSE_ACTION_BID},
+        {4, [day](THousesInfoDialogController& c) { c.onActionMoveOutClicked(day); },
+         qtTrId("houses_action_confirm_move_out_message").arg(QStringLiteral("Ash Court"), dayText),
+         pp::HOUSE_ACTION_MOVEOUT},
+        {4, [day](THousesInfoDialogController& c) { c.onActionTransferClicked(day, QStringLiteral("Heir"), 4321); },
+         qtTrId("houses_action_confirm_transfer_message")
+             .arg(QStringLiteral("Ash Court"), QStringLiteral("Heir"), dayText, QStringLiteral("4,321")),
+         pp::HOUSE_ACTION_TRANSFER},
         {8, &THousesInfoDialogController::onActionCancelMoveOutClicked,
          qtTrId("houses_action_confirm_cancel_move_out_message")
              .arg(QStringLiteral("Dune Cottage"), houseDateText(4000)),
@@ -656,7 +672,7 @@ TEST_F(HousesPages, PendingMoveOutsAndTransfersAreConfirmedWithTheirValuesAndSen
     for (const auto& a : actions) {
         houses().selectHouse(a.houseId);
         m_Sent.clear();
-        (houses().*a.click)();
+        a.click(houses());
         EXPECT_EQ(shownMessage(houses().confirmationDialog()), a.message);
         houses().confirmationDialog().onDialogReturnKeyPressed();
         ASSERT_EQ(m_Sent.size(), 1U) << a.message.toStdString();

@@ -125,6 +125,58 @@ protected:
     TSkillsWidgetEntryUpdater m_Updater;
 };
 
+// Every plain row's caption by its type number; the experience row carries
+// its short form behind U+009C for a label that must elide, sub-entries
+// their prefix, and each perfect-shot row its own range.
+TEST_F(SkillsWidgetEntryUpdater, EveryRowTypeHasItsCaption)
+{
+    const std::pair<int, const char*> rows[] = {
+        {1, "experience" "\xC2\x9C" "experience_short"},
+        {2, "level"},
+        {3, "experience_gain"},
+        {4, "magic_level"},
+        {6, "hit_points"},
+        {7, "mana"},
+        {8, "speed"},
+        {9, "capacity()"},
+        {10, "shielding"},
+        {11, "distance_fighting"},
+        {12, "club_fighting"},
+        {13, "sword_fighting"},
+        {14, "axe_fighting"},
+        {15, "fist_fighting"},
+        {16, "fishing"},
+        {17, "food"},
+        {18, "soul_points"},
+        {19, "stamina"},
+        {20, "offline_training"},
+        {21, "subentry_prefix(skill_chance)"},
+        {22, "subentry_prefix(critical_extra_damage)"},
+        {23, "life_leech"},
+        {24, "mana_leech"},
+        {25, "onslaught_caption"},
+        {26, "ruse_caption"},
+        {27, "momentum_caption"},
+        {28, "transcendence_caption"},
+        {29, "cleave_percent"},
+        {30, "subentry_prefix(magic_shield_capacity_flat_bonus)"},
+        {31, "subentry_prefix(magic_shield_capacity_percent_bonus)"},
+        {32, "subentry_prefix(perfect_shot_range_extra_damage(1))"},
+        {33, "subentry_prefix(perfect_shot_range_extra_damage(2))"},
+        {34, "subentry_prefix(perfect_shot_range_extra_damage(3))"},
+        {35, "subentry_prefix(perfect_shot_range_extra_damage(4))"},
+        {36, "subentry_prefix(perfect_shot_range_extra_damage(5))"},
+        {37, "damage_reflection_amount"},
+        {5, "dummy_unknown"},
+        {38, "dummy_unknown"},
+    };
+    for (const auto& [type, caption] : rows) {
+        EXPECT_EQ(TSkillsWidgetEntryData::captionForType(type), QString::fromUtf8(caption)) << type;
+        EXPECT_EQ(TSkillsWidgetEntryData(type, TSkillsWidgetEntryData::NONE).caption(), QString::fromUtf8(caption))
+            << type;
+    }
+}
+
 TEST_F(SkillsWidgetEntryUpdater, DoesNothingWithoutItsProviders)
 {
     for (int missing = 0; missing < 3; ++missing) {

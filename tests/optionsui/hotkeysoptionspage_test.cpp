@@ -370,6 +370,58 @@ TEST_F(HotkeysPage, SetOperationsAddCloneRenameAndRemove)
     EXPECT_EQ(sets.count(), 5);
 }
 
+// Each set request asks for a name with its own caption, description and
+// initial text, at most 29 characters, and the name entered does that
+// request's operation: a new set of the defaults, a copy of the current set,
+// or the current set renamed.
+TEST_F(HotkeysPage, EachSetRequestAsksWithItsOwnTextsAndDoesItsOperation)
+{
+    struct TRow
+    {
+        void (THotkeysQMLOptionsPage::*request)();
+        const char* caption;
+        const char* description;
+        bool currentNameShown;
+        const char* operation;
+    };
+    const TRow rows[] = {
+        {&THotkeysQMLOptionsPage::requestAddPreset, "add_hokey_preset_caption", "new_hokey_preset_name", false, "add"},
+        {&THotkeysQMLOptionsPage::requestCloneCurrentPreset, "copy_hokey_preset_caption", "new_hokey_preset_name", false,
+         "clone"},
+        {&THotkeysQMLOptionsPage::requestRenameCurrentPreset, "rename_hokey_preset_caption", "rename_hokey_preset_text",
+         true, "rename"},
+    };
+    const config::THotkeyOptions loaded = m_Options.getHotkeyOptions();
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.operation);
+        m_Options.setHotkeyOptions(loaded);
+        m_pPage->loadFromClientOptions(m_Options);
+        const config::THotkeySet mine = m_pPage->hotkeyOptions().hotkeySet(QStringLiteral("Mine"));
+        (m_pPage.get()->*row.request)();
+        const auto& dialog = m_pPage->presetNameDialog();
+        EXPECT_TRUE(dialog.isShown());
+        EXPECT_EQ(dialog.caption(), qtTrId(row.caption));
+        EXPECT_EQ(dialog.description(), qtTrId(row.description));
+        EXPECT_EQ(dialog.maxInputLength(), 29u);
+        EXPECT_EQ(dialog.enteredText(), row.currentNameShown ? QStringLiteral("Mine") : QString());
+
+        m_pPage->onPresetTextEntered(QStringLiteral("Zed"));
+        const config::THotkeyOptions& after = m_pPage->hotkeyOptions();
+        const bool mineKept = after.hotkeySetNames().count(QStringLiteral("Mine")) != 0;
+        if (std::string(row.operation) == "add") {
+            EXPECT_EQ(after.bindings(QStringLiteral("Zed")), config::defaultHotkeyBindings(QStringLiteral("GlobalShortcuts")));
+            EXPECT_TRUE(mineKept);
+        } else if (std::string(row.operation) == "clone") {
+            EXPECT_EQ(after.hotkeySet(QStringLiteral("Zed")), mine);
+            EXPECT_TRUE(mineKept);
+        } else {
+            EXPECT_EQ(after.hotkeySet(QStringLiteral("Zed")), mine);
+            EXPECT_FALSE(mineKept);
+        }
+        EXPECT_EQ(after.currentHotkeySetName, QStringLiteral("Zed"));
+    }
+}
+
 // On its page, removing a set is offered only while another set remains.
 TEST_F(HotkeysPage, ThePageOffersRemovalOnlyWhileAnotherSetRemains)
 {

@@ -95,6 +95,40 @@ TEST_F(PreyViewModels, TheBonusReadsAsStarsIconsAndTexts)
     EXPECT_EQ(info.bonusTypeText(), QStringLiteral("prey_bonus_type_name_none"));
 }
 
+// Each bonus type has its pictures, its type text and its description; a
+// type past the table has no pictures and the texts of no bonus.
+TEST_F(PreyViewModels, EachBonusTypeHasItsPicturesAndTexts)
+{
+    const struct
+    {
+        int type;
+        const char* imageWord;
+        const char* typeText;
+        const char* description;
+    } rows[] = {
+        {0, "damage-boost", "prey_bonus_type_damage_boost", "prey_bonus_description_damage_boost"},
+        {1, "damage-reduction", "prey_bonus_type_damage_reduction", "prey_bonus_description_damage_reduction"},
+        {2, "improved-xp", "prey_bonus_type_bonus_xp", "prey_bonus_description_bonus_xp"},
+        {3, "improved-loot", "prey_bonus_type_improved_loot", "prey_bonus_description_improved_loot"},
+        {4, "none", "prey_bonus_type_name_none", "prey_bonus_description_name_none"},
+        {5, nullptr, "prey_bonus_type_name_none", "prey_bonus_description_name_none"},
+        {255, nullptr, "prey_bonus_type_name_none", "prey_bonus_description_name_none"},
+    };
+    TPreyRenderInfo info(slot(0), m_pSession->pClock);
+    m_pSession->preyStorage->setActive(0, EPreyBonusType::DamageBoost, 20, 5, {QStringLiteral("Loop Rat"), nullptr});
+    for (const auto& row : rows) {
+        slot(0)->setBonus({static_cast<EPreyBonusType>(row.type), 20, 5});
+        const QString word = QString::fromLatin1(row.imageWord ? row.imageWord : "");
+        EXPECT_EQ(info.bonusIcon(), row.imageWord ? QStringLiteral("/images/prey-bonus-%1.png").arg(word) : QString())
+            << row.type;
+        EXPECT_EQ(info.bonusIconSmall(),
+                  row.imageWord ? QStringLiteral("/images/prey-bonus-%1-small.png").arg(word) : QString())
+            << row.type;
+        EXPECT_EQ(info.bonusTypeText(), QString::fromLatin1(row.typeText)) << row.type;
+        EXPECT_EQ(info.preyDescription(), QString::fromLatin1(row.description)) << row.type;
+    }
+}
+
 TEST_F(PreyViewModels, TheStateFlagsOfEachSelectingState)
 {
     TPreyRenderInfo info(slot(1), m_pSession->pClock);

@@ -267,6 +267,19 @@ protected:
     std::unique_ptr<TPlayerInventoryAndStatusController> m_pPanel;
 };
 
+// Every slot of the panel's model shows the background of its own slot
+// name; slot 0 (any slot) has no name.
+TEST_F(InventoryPage, EachSlotShowsTheBackgroundOfItsName)
+{
+    const char* const names[] = {"",     "head", "neck", "back",   "torso", "right-hand",
+                                 "left-hand", "legs", "feet", "finger", "hip",   "store-inbox"};
+    ASSERT_EQ(m_pPanel->slotModel().size(), int(std::size(names)));
+    for (int slot = 0; slot < int(std::size(names)); ++slot)
+        EXPECT_EQ(m_pPanel->slotModel()[slot]->property("backgroundImage").toString(),
+                  QStringLiteral("/images/inventory-%1.png").arg(QLatin1String(names[slot])))
+            << slot;
+}
+
 TEST_F(InventoryPage, SlotObjectsOutliveTheItemAndTheCollector)
 {
     ASSERT_EQ(m_pPanel->slotModel().size(), 12);
