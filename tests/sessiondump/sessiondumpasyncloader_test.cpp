@@ -341,24 +341,42 @@ TEST_F(TLoaderFixture, AStreamedRecordingIsCutAtItsLimitWhereItsBytesAreRead)
 
 TEST_F(TLoaderFixture, CorruptDumpsStopReadingWithAnErrorSignal)
 {
+    // A sound dump with one byte changed: the file's magic, the first
+    // packet's magic, or the first record's kind.
+    const auto changed = [](int (*offset)(const QByteArray&), char value) {
+        QByteArray bytes = dumpBytes(QStringLiteral("bad-packet-type.dump"));
+        bytes[offset(bytes)] = value;
+        return bytes;
+    };
+    const auto fileMagic = [](const QByteArray&) { return 0; };
+    // The header's length follows the magic, low byte first; a packet's
+    // header is its magic, length, type and time, ten bytes.
+    const auto packetMagic = [](const QByteArray& bytes) { return 5 + (quint8(bytes[3]) | (quint8(bytes[4]) << 8)); };
+    const auto recordKind = [](const QByteArray& bytes) {
+        return 5 + (quint8(bytes[3]) | (quint8(bytes[4]) << 8)) + 10;
+    };
     const struct
     {
         const char* file;
         const char* error;
         std::size_t preprocessedBeforeError;
+        QByteArray bytes;
     } cases[] = {
         // Found by the preprocessing chain in a chunk step.
-        {"bad-packet-type.dump", "Packet type of sessiondump packet is invalid", 1},
-        {"record-past-packet.dump", "Sessiondump message exceeds its packet", 0},
-        {"payload-over-65535.dump", "Sessiondump packet length is invalid", 0},
+        {"bad-packet-type.dump", "Packet type of sessiondump packet is invalid", 1, {}},
+        {"record-past-packet.dump", "Sessiondump message exceeds its packet", 0, {}},
+        {"payload-over-65535.dump", "Sessiondump packet length is invalid", 0, {}},
+        {"file magic changed", "Magic bytes of sessiondump are invalid", 0, changed(fileMagic, 'x')},
+        {"packet magic changed", "Magic byte of sessiondump packet is invalid", 0, changed(packetMagic, 'q')},
+        {"record kind changed", "Invalid magic bytes in message header", 0, changed(recordKind, 'x')},
         // Found only by decoding, in processUntil.
-        {"message-not-consumed.dump", "Sessiondump message was not consumed completely", 2},
+        {"message-not-consumed.dump", "Sessiondump message was not consumed completely", 2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         preprocessed.clear();
         replayed.clear();
-        load(THttpTestResponse::ok(dumpBytes(QLatin1String(c.file))));
+        load(THttpTestResponse::ok(c.bytes.isEmpty() ? dumpBytes(QLatin1String(c.file)) : c.bytes));
         ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1 || pErrorSpy->count() == 1; }));
         ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1 || pErrorSpy->count() == 1; }));
         if (pErrorSpy->isEmpty()) {

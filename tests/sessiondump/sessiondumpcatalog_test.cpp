@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QNetworkReply>
 #include <QJsonDocument>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace orvan::sessiondump::test {
 
@@ -85,6 +90,38 @@ TEST(SessiondumpCatalog, LoaderAnnouncesOnlyParsedCatalogues)
     ASSERT_TRUE(pCatalog);
     EXPECT_EQ(pCatalog->entries().size(), 1u);
     EXPECT_EQ(pCatalog->autoplayIndex(), -1);
+}
+
+// A catalogue that cannot be had is logged as critical with its address:
+// bytes that are no JSON, and a failed download with the error's text.
+TEST(SessiondumpCatalog, EachFailureIsLoggedCriticalWithItsAddress)
+{
+    static std::vector<std::pair<QtMsgType, QString>> logged;
+    const QUrl url(QStringLiteral("http://example.test/catalog.json"));
+    const struct
+    {
+        std::function<void(TSessiondumpCatalogLoader&)> event;
+        QString text;
+    } rows[] = {
+        {[&url](TSessiondumpCatalogLoader& loader) { loader.onDownloadSuccess(url, "{ not json"); },
+         QStringLiteral("Sessiondump catalog 'http://example.test/catalog.json' could not be parsed to json")},
+        {[&url](TSessiondumpCatalogLoader& loader) {
+             loader.onDownloadFailed(url, QNetworkReply::HostNotFoundError, QStringLiteral("Host not found"));
+         },
+         QStringLiteral("Sessiondump catalog 'http://example.test/catalog.json' could not be downloaded: Host not "
+                        "found")},
+    };
+    for (const auto& row : rows) {
+        TSessiondumpCatalogLoader loader;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) { logged.emplace_back(type, text); });
+        row.event(loader);
+        qInstallMessageHandler(previous);
+        ASSERT_EQ(logged.size(), 1u) << row.text.toStdString();
+        EXPECT_EQ(logged.front().first, QtCriticalMsg);
+        EXPECT_EQ(logged.front().second, row.text);
+    }
 }
 
 } // namespace orvan::sessiondump::test
