@@ -53,6 +53,17 @@ public:
     qint64 damageReflection() const override { return 4; }
 };
 
+// Every combat statistic its own value; one perfect-shot range none.
+class TDistinctCombatStatistics : public TPlayerData, public ICombatStatisticsProvider
+{
+public:
+    qint64 cleavePercent() const override { return 7; }
+    qint64 magicShieldFlatBonus() const override { return 1200; }
+    qint64 magicShieldPercentBonus() const override { return 3; }
+    qint64 perfectShotExtraDamage(int range) const override { return range == 4 ? 0 : 1000 * range + 5; }
+    qint64 damageReflection() const override { return 4321; }
+};
+
 QHash<QString, int> placeholderCounts()
 {
     return {{"skill_progress_tooltip", 1},
@@ -85,7 +96,8 @@ QHash<QString, int> placeholderCounts()
             {"magic_shield_capacity_tooltip", 2},
             {"perfect_shot_extra_damage_tooltip", 2},
             {"subentry_prefix", 1},
-            {"perfect_shot_range_extra_damage", 1}};
+            {"perfect_shot_range_extra_damage", 1},
+            {"damage_reflection_tooltip", 1}};
 }
 
 TEST(RemainingExperience, ForALevel)
@@ -467,6 +479,36 @@ TEST_F(SkillsWidgetEntryUpdater, CombatStatisticsOnlyFromTheirProvider)
     EXPECT_EQ(pShot->valueString(), "+1,500");
     EXPECT_EQ(pShot->tooltip(), "perfect_shot_extra_damage_tooltip(1,500,2)");
     EXPECT_EQ(pShot->caption(), "subentry_prefix(perfect_shot_range_extra_damage(2))");
+}
+
+// Each combat statistics row: its value text, its tooltip with its numbers
+// in order, and shown only when its statistic is not 0.
+TEST_F(SkillsWidgetEntryUpdater, EveryCombatStatisticsRowHasItsTextTooltipAndVisibility)
+{
+    m_Updater.pPlayerData = std::make_shared<TDistinctCombatStatistics>();
+    const struct
+    {
+        int type;
+        const char* value;
+        const char* tooltip;
+        bool visible;
+    } rows[] = {
+        {29, "7%", "cleave_percent_tooltip(7)", true},
+        {30, "1,200", "magic_shield_capacity_tooltip(1,200,3)", true},
+        {31, "3%", "magic_shield_capacity_tooltip(1,200,3)", true},
+        {32, "+1,005", "perfect_shot_extra_damage_tooltip(1,005,1)", true},
+        {33, "+2,005", "perfect_shot_extra_damage_tooltip(2,005,2)", true},
+        {34, "+3,005", "perfect_shot_extra_damage_tooltip(3,005,3)", true},
+        {35, "+0", "perfect_shot_extra_damage_tooltip(0,4)", false},
+        {36, "+5,005", "perfect_shot_extra_damage_tooltip(5,005,5)", true},
+        {37, "4,321", "damage_reflection_tooltip(4,321)", true},
+    };
+    for (const auto& row : rows) {
+        const auto pRow = updated(row.type);
+        EXPECT_EQ(pRow->valueString(), QString::fromLatin1(row.value)) << row.type;
+        EXPECT_EQ(pRow->tooltip(), QString::fromLatin1(row.tooltip)) << row.type;
+        EXPECT_EQ(pRow->entryVisible(), row.visible) << row.type;
+    }
 }
 
 TEST(SkillsWidgetEntryData, NotifiesOnlyOnChangeAndShowsBarsOfItsTypes)
