@@ -155,6 +155,40 @@ TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
     EXPECT_TRUE(row.data(TQmlGainWasteModel::ItemCountStringRole).toString().startsWith("300"));
 }
 
+// Each role number of a row: its name for QML and its value, the amounts
+// grouped, the whole count's value multiplied out, the drawn count at most
+// 255.
+TEST(GainWasteModel, EachRoleNumberHasItsNameAndValue)
+{
+    TQmlGainWasteModel model;
+    model.merge({{0x1234, QStringLiteral("Gold Nugget"), 300, 4567, 7, 2}});
+    const QModelIndex row = model.index(0);
+    const struct
+    {
+        int role;
+        const char* name;
+        QVariant value;
+    } rows[] = {
+        {257, "itemName", QStringLiteral("Gold Nugget")},
+        {258, "itemValueString", QStringLiteral("4,567")},
+        {259, "itemValueForCountString", QStringLiteral("1,370,100")},
+        {260, "itemCountString", QString()},
+        {261, "appearanceId", 0x1234U},
+        {262, "itemCount", 255U},
+        {263, "itemLiquidType", 7U},
+        {264, "itemHookDirection", 2},
+    };
+    const QHash<int, QByteArray> names = model.roleNames();
+    EXPECT_EQ(names.size(), int(std::size(rows)));
+    for (const auto& r : rows) {
+        EXPECT_EQ(names.value(r.role), QByteArray(r.name)) << r.role;
+        if (r.role == 260)
+            EXPECT_TRUE(row.data(r.role).toString().startsWith(QStringLiteral("300"))) << "the multi-length count";
+        else
+            EXPECT_EQ(row.data(r.role).toString(), r.value.toString()) << r.role;
+    }
+}
+
 // The menu's reset empties the widget's own side only; the graph's points
 // run from -60 to -1.
 TEST_F(LootAndWasteWidget, TheResetIsOfItsOwnSideAndTheGraphRunsToTheLastMinute)

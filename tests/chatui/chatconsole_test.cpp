@@ -965,6 +965,28 @@ TEST_F(ChatOutputModel, DragSelectionCopiesOldestFirst)
     EXPECT_EQ(m_View.allRowsPlainText(), QStringLiteral("Ann: alpha\nAnn: bravo\nAnn: charlie\n"));
 }
 
+// The role numbers the chat view reads by name, each with its row's value:
+// the line, its selection's two ends, its laid-out size and its marker.
+TEST_F(ChatOutputModel, EachRoleNumberHasItsNameAndItsRowsValue)
+{
+    add(QStringLiteral("charlie"));
+    m_View.setChatChannel(m_pChannel);
+    m_View.startNewSelection(0, 3);
+    m_View.updateSelection(0, 8);
+    const QModelIndex row = m_View.index(0);
+    const QHash<int, QByteArray> names = m_View.roleNames();
+    const std::pair<int, const char*> roles[] = {
+        {257, "chatText"}, {258, "selectionStartIndex"}, {259, "selectionEndIndex"}, {13, "sizeHint"}, {260, "tutorialMarker"}};
+    EXPECT_EQ(names.size(), int(std::size(roles)));
+    for (const auto& [role, name] : roles)
+        EXPECT_EQ(names.value(role), QByteArray(name)) << role;
+    EXPECT_TRUE(m_View.data(row, 257).toString().contains(QStringLiteral("charlie")));
+    EXPECT_EQ(m_View.data(row, 258).toInt(), 3);
+    EXPECT_EQ(m_View.data(row, 259).toInt(), 8);
+    EXPECT_TRUE(m_View.data(row, 13).toSize().isValid());
+    EXPECT_FALSE(m_View.data(row, 260).isValid()) << "no marker on the line";
+}
+
 TEST_F(ChatOutputModel, SizeHintsMatchAPlainDocumentAndFollowWidthAndFormat)
 {
     add(QStringLiteral("a rather long line of chat that wraps more than once at a narrow width"));

@@ -50,6 +50,29 @@ std::vector<int> changedRoles(const QSignalSpy& spy)
     return roles;
 }
 
+// The role numbers QML reads by name: 257 and on, each index its own name,
+// nothing past the last.
+TEST(AppearanceInstanceListModel, EachRoleNumberHasItsName)
+{
+    const char* const names[] = {"typeID",
+                                 "cumulativeCount",
+                                 "typeCount",
+                                 "countString",
+                                 "alternativeSlotString",
+                                 "liquideType",
+                                 "hookDirection",
+                                 "lootvalueImageSourceUnderItem",
+                                 "lootvalueImageSourceOverItem",
+                                 "managedContainerTooltip",
+                                 "upgradeTier",
+                                 "decoItemObjectID"};
+    const TAppearanceInstanceListModel model(std::make_shared<config::TClientOptions>(), 1, false);
+    const QHash<int, QByteArray> roles = model.roleNames();
+    for (int index = 0; index < int(std::size(names)); ++index)
+        EXPECT_EQ(roles.value(257 + index), QByteArray(names[index])) << index;
+    EXPECT_FALSE(roles.contains(257 + int(std::size(names))));
+}
+
 TEST(AppearanceInstanceListModel, PaddedRowsAndChanges)
 {
     const TContainerObjects objects;
