@@ -97,7 +97,8 @@ QHash<QString, int> placeholderCounts()
             {"perfect_shot_extra_damage_tooltip", 2},
             {"subentry_prefix", 1},
             {"perfect_shot_range_extra_damage", 1},
-            {"damage_reflection_tooltip", 1}};
+            {"damage_reflection_tooltip", 1},
+            {"offline_training_left_tooltip", 1}};
 }
 
 TEST(RemainingExperience, ForALevel)
@@ -460,6 +461,40 @@ TEST_F(SkillsWidgetEntryUpdater, FoodAndLevel)
     auto pLevel = updated(skillsrow::level);
     EXPECT_EQ(pLevel->valueString(), "1,234");
     EXPECT_EQ(pLevel->tooltip(), "skill_progress_tooltip(75)");
+}
+
+// The value rows no other test here fills: hit points and mana with their
+// maximum, soul points without a tooltip, offline training with its bar of
+// twelve hours; types 0 and 5 leave their row as it was.
+TEST_F(SkillsWidgetEntryUpdater, HitPointsManaSoulAndOfflineTrainingRows)
+{
+    m_pPlayerData->setHitpoints(4321);
+    m_pPlayerData->setMaxHitpoints(5432);
+    m_pPlayerData->setMana(2345);
+    m_pPlayerData->setMaxMana(3456);
+    m_pPlayerData->setSoulpoints(201);
+    m_pPlayerData->setOfflineTrainingTime(std::chrono::minutes(185));
+    const struct
+    {
+        int type;
+        const char* value;
+        const char* tooltip;
+        double progress;
+    } rows[] = {
+        {6, "4,321", "x_of_y_foos_left_tooltips(4,321,5,432,hit_points)", 0.0},
+        {7, "2,345", "x_of_y_foos_left_tooltips(2,345,3,456,mana)", 0.0},
+        {18, "201", "", 0.0},
+        {20, "03:05", "offline_training_left_tooltip(time_hours_and_minutes(3,5))", 185 / 720.0},
+        {0, "", "", 0.0},
+        {5, "", "", 0.0},
+    };
+    for (const auto& row : rows) {
+        const auto pRow = updated(row.type);
+        EXPECT_EQ(pRow->valueString(), QString::fromLatin1(row.value)) << row.type;
+        EXPECT_EQ(pRow->tooltip(), QString::fromLatin1(row.tooltip)) << row.type;
+        EXPECT_DOUBLE_EQ(pRow->progressBarValue(), row.progress) << row.type;
+    }
+    EXPECT_EQ(updated(20)->progressBarColor(), QColor(192, 0, 0));
 }
 
 TEST_F(SkillsWidgetEntryUpdater, CombatStatisticsOnlyFromTheirProvider)
