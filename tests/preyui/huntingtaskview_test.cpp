@@ -354,6 +354,17 @@ protected:
         m_pInfo.reset();
         TGraphicsDialogTest::TearDown();
     }
+    // A state change lays the view out anew over its next frames; a button
+    // that moves under a resting pointer keeps its hover. Two frames let
+    // the buttons stand still before the pointer goes to one.
+    void settleLayout()
+    {
+        for (int frame = 0; frame < 2; ++frame) {
+            QSignalSpy swapped(m_pWindow.get(), &QQuickWindow::frameSwapped);
+            m_pWindow->update();
+            ASSERT_TRUE(swapped.wait());
+        }
+    }
     // The hover text with the pointer over the middle of that item.
     QString hoverOver(const char* name)
     {
@@ -473,6 +484,35 @@ TEST_F(SinglePreyViewHover, OnlyASlotPremiumCanUnlockOffersTheTemporaryUnlock)
         EXPECT_TRUE(QTest::qWaitFor([&] { return visible("unlockPermanentlyButton") == row.permanently; }));
         EXPECT_EQ(visible("unlockTemporarilyButton"), row.temporarily);
     }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// Hover rows of disabled buttons: a list reroll the gold cannot pay and a
+// confirm with nothing chosen.
+TEST_F(SinglePreyViewHover, ATooDearListRerollAndANoChoiceConfirmSayWhy)
+{
+    const prey::TPreyId slot = m_pSession->preyStorage->getPreyDataList().at(0)->getSlot();
+    m_pSession->preyStorage->setTimeUntilFreeListReroll(slot, 3600);
+    m_pView->setProperty("listRerollTooExpensive", true);
+    EXPECT_EQ(hoverOver("listRerollButton"), qtTrId("prey_hover_list_reroll_reactivate_too_expensive"));
+
+    m_pSession->preyStorage->setGridSelection(slot, {{QStringLiteral("Loop Rat"), nullptr}});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pView.get(), QStringLiteral("confirmButton"))->isVisible(); }));
+    settleLayout();
+    EXPECT_EQ(hoverOver("confirmButton"), qtTrId("prey_hover_confirm_disabled"));
+
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// Each unlock button of a locked slot says which unlock it offers.
+TEST_F(SinglePreyViewHover, EachUnlockButtonSaysWhichUnlockItOffers)
+{
+    const prey::TPreyId slot = m_pSession->preyStorage->getPreyDataList().at(0)->getSlot();
+    m_pSession->preyStorage->setLocked(slot, prey::EPreyUnlockOption::PremiumOrStore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pInfo->property("isLocked").toBool(); }));
+    settleLayout();
+    EXPECT_EQ(hoverOver("unlockPermanentlyButton"), qtTrId("prey_hover_unlock_permanently"));
+    EXPECT_EQ(hoverOver("unlockTemporarilyButton"), qtTrId("prey_hover_unlock_temporarily"));
     EXPECT_TRUE(noQmlWarnings());
 }
 
