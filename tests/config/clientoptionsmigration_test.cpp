@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace orvan::config;
 
 namespace {
@@ -117,6 +120,40 @@ TEST(MigrationTest, Step1ListsOldHotkeysAfterDefaultsInBothChatModes)
     EXPECT_EQ(controlScheme(R"({"generalOptions": {"classicControl": false}})"), QJsonValue(1));
     EXPECT_EQ(controlScheme(R"({"generalOptions": {"classicControl": "true"}})"), QJsonValue(1));
     EXPECT_TRUE(controlScheme(R"({"generalOptions": {}})").isUndefined());
+}
+
+// Each old general member of the creature marks reaches the option of each
+// of its new names, with its own truth value, from version 2 to the
+// current layout.
+TEST(MigrationTest, EachOldCreatureMarkMemberReachesItsNewOptions)
+{
+    const std::pair<const char*, std::vector<const char*>> rows[] = {
+        {"showCreatureFrames", {"combatShowFrames"}},
+        {"showCreaturePvpFrames", {"combatShowPvpFrames"}},
+        {"showCreatureHealthBars", {"playerShowHealth", "creatureShowHealth"}},
+        {"showCreatureManaBars", {"playerShowMana"}},
+        {"showCreatureMarks", {"playerShowMarks", "creatureShowMarks"}},
+        {"showCreatureNames", {"playerShowName", "creatureShowName"}},
+        {"showNpcIcons", {"creatueShowNpcIcon"}},
+    };
+    for (const auto& [member, targets] : rows) {
+        for (const bool value : {true, false}) {
+            // Every other member the opposite value, so that a target fed by
+            // another member shows.
+            QJsonObject general;
+            for (const auto& other : rows)
+                general.insert(QLatin1String(other.first), !value);
+            general.insert(QLatin1String(member), value);
+            const QJsonObject document{{QStringLiteral("clientOptionsVersion"), 2},
+                                       {QStringLiteral("generalOptions"), general}};
+            const QJsonObject options =
+                migrateClientOptionsDocument(document).value(QStringLiteral("options")).toObject();
+            for (const char* target : targets)
+                EXPECT_EQ(options.value(QLatin1String(target)), QJsonValue(value))
+                    << member << " " << value << " -> " << target << "\n"
+                    << text(options);
+        }
+    }
 }
 
 TEST(MigrationTest, MovesTakeOnlyTheirJsonTypeAndLaterNameWins)
