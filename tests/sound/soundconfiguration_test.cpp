@@ -4,6 +4,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "renderer/floordistancefactor.h"
+#include "sound/soundlogging.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orvan::sound {
@@ -296,6 +298,27 @@ TEST_F(SoundConfigurationTest, MutedChannelKeepsItsSoundsOff)
     EXPECT_TRUE(m_Configuration.isChatMessageSoundEnabled(pOther));
     m_Configuration.setChannelMutedLookup({});
     EXPECT_TRUE(m_Configuration.isChatMessageSoundEnabled(pMuted));
+}
+
+// Each accessor's category by its name, quiet at every level below fatal
+// unless the logging rules say otherwise.
+TEST(SoundLogging, EachAccessorHasItsCategoryQuietBelowFatal)
+{
+    const std::pair<const QLoggingCategory& (*)(), const char*> rows[] = {
+        {&logSound, "sound"},
+        {&logSoundFades, "sound.fades"},
+        {&logSoundMusic, "sound.music"},
+        {&logSoundAmbience, "sound.ambience"},
+        {&logSoundAmbienceObjectSounds, "sound.ambience.objectsounds"},
+        {&logSoundTokens, "sound.tokens"},
+    };
+    for (const auto& [accessor, name] : rows) {
+        const QLoggingCategory& category = accessor();
+        EXPECT_STREQ(category.categoryName(), name);
+        EXPECT_FALSE(category.isDebugEnabled() || category.isInfoEnabled() || category.isWarningEnabled() ||
+                     category.isCriticalEnabled())
+            << name;
+    }
 }
 
 } // namespace
