@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace orvan::teamfinder {
 namespace {
 
@@ -114,6 +116,30 @@ TEST(TeamFinderConversions, ActivitiesBothWays)
     pp::TeamFinderSettings other;
     other.mutable_activity()->set_activity_type(pp::TEAM_FINDER_ACTIVTY_OTHER);
     EXPECT_EQ(read(other).activity.kind(), 4);
+}
+
+// Each kind of activity is its protocol activity type, and every kind
+// with a listed team goes out and comes back with its data.
+TEST(TeamFinderConversions, EachActivityKindIsItsProtocolType)
+{
+    const std::pair<TTeamActivity, int> rows[] = {
+        {TNoTeamActivity{}, 0},
+        {TBossActivity{0x1234}, 1},
+        {THuntActivity{0x1234, 0x4321}, 2},
+        {TQuestActivity{0x12345678}, 3},
+        {TOtherActivity{}, 4},
+    };
+    for (const auto& [activity, type] : rows) {
+        EXPECT_EQ(activity.kind(), type);
+        if (type == 0)
+            continue;
+        TTeamParameters parameters;
+        parameters.activity = activity;
+        pp::TeamFinderSettings message;
+        toProtobufTeamFinderSettings(message, parameters);
+        EXPECT_EQ(int(message.activity().activity_type()), type);
+        EXPECT_EQ(read(message).activity, activity) << type;
+    }
 }
 
 TEST(TeamFinderConversions, IncludePartyTwoReadsTrueAndIsWrittenAsOne)
