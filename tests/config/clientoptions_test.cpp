@@ -210,6 +210,256 @@ TEST(ClientOptionsFileTest, FirstStartHasDefaultsAndTheSaveWritesVersion7)
               QJsonValue(0));
 }
 
+// Every option by its number: its default through the getter of its kind
+// and in the first saved file under its key, and values changed by number
+// saved under that same key.
+TEST(ClientOptionsFileTest, EveryOptionHasItsKeyKindAndDefault)
+{
+    enum EKind {
+        B,
+        I,
+        F,
+        S,
+        D
+    };
+    const struct
+    {
+        int id;
+        const char* key;
+        EKind kind;
+        double fallback;
+    } rows[] = {
+        {0, "actionBarBottomLocked", B, 0},
+        {1, "actionBarLeftLocked", B, 0},
+        {2, "actionBarRightLocked", B, 0},
+        {3, "actionBarShowBottom1", B, 1},
+        {4, "actionBarShowBottom2", B, 0},
+        {5, "actionBarShowBottom3", B, 0},
+        {6, "actionBarsShowBottom", B, 1},
+        {7, "actionBarShowLeft1", B, 0},
+        {8, "actionBarShowLeft2", B, 0},
+        {9, "actionBarShowLeft3", B, 0},
+        {10, "actionBarsShowLeft", B, 1},
+        {11, "actionBarShowRight1", B, 0},
+        {12, "actionBarShowRight2", B, 0},
+        {13, "actionBarShowRight3", B, 0},
+        {14, "actionBarsShowRight", B, 1},
+        {15, "actionButtonAllowTooltip", B, 1},
+        {16, "actionButtonShowAmount", B, 1},
+        {17, "actionButtonShowCooldownNumbers", B, 1},
+        {18, "actionButtonShowGraphicalCooldown", B, 1},
+        {19, "actionButtonShowHotkey", B, 1},
+        {20, "actionButtonShowSpellParameters", B, 1},
+        {21, "characterSelectionShowHidden", B, 1},
+        {22, "characterSelectionShowOutfits", B, 1},
+        {23, "characterSelectionSortAscendingOrder", B, 1},
+        {24, "characterSelectionSortColumn", I, 1},
+        {25, "openNewPrivateMessagesInNewTab", B, 0},
+        {26, "consoleShowJoinLeaveMessages", B, 1},
+        {27, "consoleShowEventMessages", B, 1},
+        {28, "consoleShowInfoMessages", B, 1},
+        {29, "consoleShowLevels", B, 1},
+        {30, "consoleShowStatusMessagesOfOthers", B, 1},
+        {31, "consoleShowStatusMessagesOwn", B, 1},
+        {32, "consoleShowTimestamps", B, 1},
+        {33, "consoleShowTimestampsSeconds", B, 0},
+        {34, "controlSchemeIndex", I, 2},
+        {35, "dragAndDropDefaultActionIsMoveAll", B, 1},
+        {36, "keyboardDelayMs", I, 250},
+        {37, "lootSchemeIndex", I, 0},
+        {38, "rotateWithAlt", B, 0},
+        {39, "rotateWithCtrl", B, 1},
+        {40, "rotateWithShift", B, 0},
+        {41, "keyboardDelayUseDefault", B, 1},
+        {42, "lightAmbientLevel", F, 0.25},
+        {43, "lightLevelSeparatorLevel", F, 0.8},
+        {44, "lightAttenuationCloudsIndoor", F, 0.75},
+        {45, "lightEffectsEnabled", B, 1},
+        {46, "gameWindowUpperPaneHeight", I, 362},
+        {47, "gameWindowLowerPaneHeight", I, 216},
+        {48, "gameWindowResizingMode", I, 0},
+        {49, "gameWindowScaleOnlyByEvenMultiples", B, 0},
+        {50, "gameWindowShowBoostedCreatureMessages", B, 1},
+        {51, "combatShowFrames", B, 1},
+        {52, "gameWindowShowHotkeyUsageMessages", B, 1},
+        {53, "gameWindowShowLootMessages", B, 1},
+        {54, "gameWindowShowLootHighlighting", B, 1},
+        {55, "gameWindowShowMessages", B, 1},
+        {56, "gameWindowShowOfflineTrainingMessages", B, 1},
+        {57, "gameWindowShowOthersSpells", B, 1},
+        {58, "gameWindowShowOwnSpells", B, 1},
+        {59, "gameWindowShowPotionMessages", B, 1},
+        {60, "gameWindowShowPrivateMessages", B, 1},
+        {61, "combatShowPvpFrames", B, 1},
+        {62, "gameWindowShowStoreMessages", B, 1},
+        {63, "gameWindowShowTragetFrame", B, 1},
+        {64, "gameWindowShowTargetHighlight", B, 1},
+        {65, "gameWindowShowTextualEffects", B, 1},
+        {66, "inspectPlayerAllowAllEnabled", B, 0},
+        {67, "autoChaseEnabled", B, 0},
+        {68, "quickLootAllCorpsesOnCoordinateEnabled", B, 1},
+        {69, "storeAskBeforeBuyingProducts", B, 1},
+        {70, "stashAskBeforeStowContainerContent", B, 1},
+        {71, "quickLogin", B, 1},
+        {72, "connectionStabilityOptimizationEnabled", B, 1},
+        {73, "showFpsLagIndicator", B, 0},
+        {74, "linkCopyWarningEnabled", B, 1},
+        {75, "nextOSWarningTimestamp", D, 0},
+        {76, "antialiasingMode", I, 2},
+        {77, "frameRateLimit", I, 60},
+        {78, "frameRateLimitEnabled", B, 1},
+        {79, "rendererIndex", I, 0},
+        {80, "vSyncEnabled", B, 0},
+        {81, "creatureHudEnabled", B, 1},
+        {82, "creatureShowHealth", B, 1},
+        {83, "creatureShowMarks", B, 1},
+        {84, "creatureShowName", B, 1},
+        {85, "creatueShowNpcIcon", B, 1},
+        {86, "playerHudArcDistance", F, 0.25},
+        {87, "playerHudArcHeight", F, 0.35},
+        {88, "playerHudArcOpacity", F, 1.0},
+        {89, "playerHudArcWidth", I, 10},
+        {90, "playerHudEnabled", B, 1},
+        {91, "playerHudShowArcs", B, 0},
+        {92, "playerHudShowBars", B, 1},
+        {93, "playerShowHealth", B, 1},
+        {94, "playerShowMana", B, 1},
+        {95, "playerShowMarks", B, 1},
+        {96, "playerShowName", B, 1},
+        {97, "statusBarEnabled", B, 1},
+        {98, "statusPanelEnabled", B, 0},
+        {99, "mouseAnimatedCursor", B, 1},
+        {100, "mouseBigCursor", B, 0},
+        {101, "colorizeLootStyle", I, 1},
+        {102, "mouseHighlightTarget", B, 1},
+        {103, "cooldownBarEnabled", B, 1},
+        {104, "showExpireInContainers", B, 0},
+        {105, "showExpireInInventory", B, 1},
+        {106, "showExpireWhenUnused", B, 1},
+        {107, "mouseSystemCursor", B, 0},
+        {108, "charTradePaymentRemindAgain", I, 0},
+        {109, "loginEmailAddress", S, 0},
+        {110, "emergencyDialogVersion", I, 0},
+        {111, "rememberLoginEmail", B, 0},
+        {112, "showEMailAsPlainText", B, 1},
+        {113, "sessionRemainLoggedIn", B, 1},
+        {114, "marketShowLockerOnly", B, 0},
+        {115, "optionsShowAdvanced", B, 0},
+        {116, "screenshotsAchievementEnabled", B, 1},
+        {117, "screenshotsAutoScreenshotsEnabled", B, 1},
+        {118, "screenshotsBestiaryFullEnabled", B, 0},
+        {119, "screenshotsBestiaryPartlyEnabled", B, 0},
+        {120, "screenshotsBossKillEnabled", B, 0},
+        {121, "screenshotsDeathPvEEnabled", B, 1},
+        {122, "screenshotsDeathPvPEnabled", B, 1},
+        {123, "screenshotsGiftOfLifeEnabled", B, 1},
+        {124, "screenshotsLevelUpEnabled", B, 1},
+        {125, "screenshotsLowHitPointsEnabled", B, 0},
+        {126, "screenshotsNewMaxDamageEnabled", B, 0},
+        {127, "screenshotsNewMaxHealingEnabled", B, 0},
+        {128, "screnshotsOnlyGameWindow", B, 1},
+        {129, "screenshotsPlayerKillAssistEnabled", B, 0},
+        {130, "screenshotsPlayerKillFullEnabled", B, 0},
+        {131, "screenshotsPvPAttackEnabled", B, 0},
+        {132, "screenshotsRewardChestEnabled", B, 0},
+        {133, "screenshotsSkillUpEnabled", B, 1},
+        {134, "screenshotsTrackedLootEnabled", B, 0},
+        {135, "screenshotsUseBacklog", B, 0},
+        {136, "soundAmbienceVolume", I, 100},
+        {137, "soundAnthemEnabled", B, 1},
+        {138, "soundBattleCreaturesAttacksEnabled", B, 1},
+        {139, "soundBattleCreaturesDeathEnabled", B, 1},
+        {140, "soundBattleCreaturesNoisesEnabled", B, 1},
+        {141, "soundBattleCreaturesVolume", I, 100},
+        {142, "soundBattleOthersAttackSpellsEnabled", B, 1},
+        {143, "soundBattleOthersHealingSpellsEnabled", B, 1},
+        {144, "soundBattleOthersSpellsEnabled", B, 1},
+        {145, "soundBattleOthersSupportSpellsEnabled", B, 1},
+        {146, "soundBattleOthersVolume", I, 100},
+        {147, "soundBattleOthersWeaponsEnabled", B, 1},
+        {148, "soundBattleOwnAttackSpellsEnabled", B, 1},
+        {149, "soundBattleOwnHealingSpellsEnabled", B, 1},
+        {150, "soundBattleOwnSpellsEnabled", B, 1},
+        {151, "soundBattleOwnSupportSpellsEnabled", B, 1},
+        {152, "soundBattleOwnVolume", I, 100},
+        {153, "soundBattleOwnWeaponsEnabled", B, 1},
+        {154, "ChatEnabled", B, 1},
+        {155, "soundEatingEnabled", B, 1},
+        {156, "soundEventsVolume", I, 100},
+        {157, "GlobalMessagesEnabled", B, 1},
+        {158, "GuildMessagesEnabled", B, 1},
+        {159, "soundItemsVolume", I, 100},
+        {160, "soundMasterVolume", I, 100},
+        {161, "soundMasterVolumeOld", I, 100},
+        {162, "soundMoveItemEnabled", B, 1},
+        {163, "soundMusicVolume", I, 50},
+        {164, "NpcMessageseEnabled", B, 1},
+        {165, "soundPartyEnabled", B, 1},
+        {166, "PartyMessagesEnabled", B, 1},
+        {167, "PrivateMessagesEnabled", B, 1},
+        {168, "PrivateMessagesWithoutTabEnabled", B, 1},
+        {169, "RaidMessagesEnabled", B, 1},
+        {170, "SystemMessagesEnabled", B, 1},
+        {171, "TeamFinderMessagesEnabled", B, 1},
+        {172, "soundUiInteractionsEnabled", B, 1},
+        {173, "soundUiVolume", I, 100},
+        {174, "soundVipEnabled", B, 1},
+    };
+    ASSERT_EQ(std::size(rows), 175u);
+    TUserFolder folder;
+    TClientOptions options(folder.helper());
+    ASSERT_TRUE(options.saveToJsonFile());
+    const QJsonObject defaults = fileObject(folder).value(QStringLiteral("options")).toObject();
+    EXPECT_EQ(defaults.size(), 175);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto option = static_cast<EClientOption>(row.id);
+        const QString key = QLatin1String(row.key);
+        ASSERT_TRUE(defaults.contains(key));
+        switch (row.kind) {
+        case B:
+            EXPECT_EQ(options.getBoolOption(option), row.fallback != 0);
+            EXPECT_EQ(defaults.value(key), QJsonValue(row.fallback != 0));
+            break;
+        case I:
+            EXPECT_EQ(options.getIntOption(option), int(row.fallback));
+            EXPECT_EQ(defaults.value(key).toDouble(), row.fallback);
+            options.setIntOption(option, int(row.fallback) + 1 + row.id);
+            break;
+        case F:
+            EXPECT_FLOAT_EQ(options.getFloatOption(option), float(row.fallback));
+            EXPECT_FLOAT_EQ(float(defaults.value(key).toDouble()), float(row.fallback));
+            options.setFloatOption(option, float(row.id) / 1000);
+            break;
+        case S:
+            EXPECT_TRUE(options.getStringOption(option).isEmpty());
+            break;
+        case D:
+            EXPECT_EQ(defaults.value(key).toDouble(), 0.0);
+            break;
+        }
+    }
+    // Numbers and fractions changed each to its own value, the booleans by
+    // the bits of their number: the saved files show each under its own key.
+    for (int bit = 0; bit < 8; ++bit) {
+        for (const auto& row : rows) {
+            if (row.kind == B)
+                options.setBoolOption(static_cast<EClientOption>(row.id), ((row.id >> bit) & 1) != (row.fallback != 0));
+        }
+        ASSERT_TRUE(options.saveToJsonFile());
+        const QJsonObject changed = fileObject(folder).value(QStringLiteral("options")).toObject();
+        for (const auto& row : rows) {
+            const QJsonValue saved = changed.value(QLatin1String(row.key));
+            if (row.kind == B)
+                EXPECT_EQ(saved, QJsonValue(((row.id >> bit) & 1) != (row.fallback != 0))) << row.key << " bit " << bit;
+            else if (row.kind == I && bit == 0)
+                EXPECT_EQ(saved.toDouble(), row.fallback + 1 + row.id) << row.key;
+            else if (row.kind == F && bit == 0)
+                EXPECT_FLOAT_EQ(float(saved.toDouble()), float(row.id) / 1000) << row.key;
+        }
+    }
+}
+
 TEST(ClientOptionsFileTest, SavedOptionsAndRecordsReadBackEqual)
 {
     TUserFolder folder;
