@@ -975,8 +975,11 @@ TEST_F(ChatOutputModel, EachRoleNumberHasItsNameAndItsRowsValue)
     m_View.updateSelection(0, 8);
     const QModelIndex row = m_View.index(0);
     const QHash<int, QByteArray> names = m_View.roleNames();
-    const std::pair<int, const char*> roles[] = {
-        {257, "chatText"}, {258, "selectionStartIndex"}, {259, "selectionEndIndex"}, {13, "sizeHint"}, {260, "tutorialMarker"}};
+    const std::pair<int, const char*> roles[] = {{257, "chatText"},
+                                                 {258, "selectionStartIndex"},
+                                                 {259, "selectionEndIndex"},
+                                                 {13, "sizeHint"},
+                                                 {260, "tutorialMarker"}};
     EXPECT_EQ(names.size(), int(std::size(roles)));
     for (const auto& [role, name] : roles)
         EXPECT_EQ(names.value(role), QByteArray(name)) << role;

@@ -1132,9 +1132,9 @@ TEST_F(CyclopediaMap, eachKindOfAreaHasItsTooltip)
     using namespace worldmap;
     const QString houseName = staticdata::findHouseByID(77).name.toHtmlEscaped();
     const auto house = [&houseName](std::int32_t state, const char* stateId) {
-        return std::pair<TGenericWorldMapAreaData, QString>(
-            THouseMarkerWorldMapAreaData{77, state},
-            houseName + QLatin1Char('\n') + (stateId ? qtTrId(stateId) : QString()));
+        return std::pair<TGenericWorldMapAreaData, QString>(THouseMarkerWorldMapAreaData{77, state},
+                                                            houseName + QLatin1Char('\n') +
+                                                                (stateId ? qtTrId(stateId) : QString()));
     };
     const std::vector<std::pair<TGenericWorldMapAreaData, QString>> rows = {
         {TNPCMarkerWorldMapAreaData{QStringLiteral("Ola <i>"), 1, 2}, QStringLiteral("Ola &lt;i&gt;")},

@@ -392,14 +392,10 @@ TEST_F(VipWidget, EachStateHasItsTextColourAndStatusRank)
         int rank;
     };
     const TRow rows[] = {
-        {0, "vip_offline", "VipOffline", 1},
-        {1, "vip_online", "VipOnline", 0},
-        {2, "vip_pending", "VipPending", 1},
-        {3, "vip_exerciseweapon_training", "VipExerciseWeaponTraining", 0},
-        {4, "vip_online", "VipOnline", 0},
-        {5, "vip_offline", "VipOffline", 1},
-        {6, "dummy_unknown", "VipOnline", 2},
-        {-1, "dummy_unknown", "VipOnline", 2},
+        {0, "vip_offline", "VipOffline", 1},  {1, "vip_online", "VipOnline", 0},
+        {2, "vip_pending", "VipPending", 1},  {3, "vip_exerciseweapon_training", "VipExerciseWeaponTraining", 0},
+        {4, "vip_online", "VipOnline", 0},    {5, "vip_offline", "VipOffline", 1},
+        {6, "dummy_unknown", "VipOnline", 2}, {-1, "dummy_unknown", "VipOnline", 2},
     };
     QQuickItem* pItem = m_pWidget->widgetQuickItem();
     ASSERT_TRUE(pItem);
@@ -408,8 +404,8 @@ TEST_F(VipWidget, EachStateHasItsTextColourAndStatusRank)
     for (const TRow& row : rows) {
         QVariant text;
         QVariant colour;
-        ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "stateText", Q_RETURN_ARG(QVariant, text),
-                                              Q_ARG(QVariant, row.state)));
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(pItem, "stateText", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, row.state)));
         ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "stateColor", Q_RETURN_ARG(QVariant, colour),
                                               Q_ARG(QVariant, row.state), Q_ARG(QVariant, false)));
         EXPECT_EQ(text.toString(), qtTrId(row.textId)) << row.state;

@@ -144,7 +144,9 @@ protected:
 TEST_F(SkillsWidgetEntryUpdater, EveryRowTypeHasItsCaption)
 {
     const std::pair<int, const char*> rows[] = {
-        {1, "experience" "\xC2\x9C" "experience_short"},
+        {1, "experience"
+            "\xC2\x9C"
+            "experience_short"},
         {2, "level"},
         {3, "experience_gain"},
         {4, "magic_level"},

@@ -386,8 +386,8 @@ TEST_F(HotkeysPage, EachSetRequestAsksWithItsOwnTextsAndDoesItsOperation)
     };
     const TRow rows[] = {
         {&THotkeysQMLOptionsPage::requestAddPreset, "add_hokey_preset_caption", "new_hokey_preset_name", false, "add"},
-        {&THotkeysQMLOptionsPage::requestCloneCurrentPreset, "copy_hokey_preset_caption", "new_hokey_preset_name", false,
-         "clone"},
+        {&THotkeysQMLOptionsPage::requestCloneCurrentPreset, "copy_hokey_preset_caption", "new_hokey_preset_name",
+         false, "clone"},
         {&THotkeysQMLOptionsPage::requestRenameCurrentPreset, "rename_hokey_preset_caption", "rename_hokey_preset_text",
          true, "rename"},
     };
@@ -409,7 +409,8 @@ TEST_F(HotkeysPage, EachSetRequestAsksWithItsOwnTextsAndDoesItsOperation)
         const config::THotkeyOptions& after = m_pPage->hotkeyOptions();
         const bool mineKept = after.hotkeySetNames().count(QStringLiteral("Mine")) != 0;
         if (std::string(row.operation) == "add") {
-            EXPECT_EQ(after.bindings(QStringLiteral("Zed")), config::defaultHotkeyBindings(QStringLiteral("GlobalShortcuts")));
+            EXPECT_EQ(after.bindings(QStringLiteral("Zed")),
+                      config::defaultHotkeyBindings(QStringLiteral("GlobalShortcuts")));
             EXPECT_TRUE(mineKept);
         } else if (std::string(row.operation) == "clone") {
             EXPECT_EQ(after.hotkeySet(QStringLiteral("Zed")), mine);

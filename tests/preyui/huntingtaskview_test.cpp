@@ -497,7 +497,8 @@ TEST_F(SinglePreyViewHover, ATooDearListRerollAndANoChoiceConfirmSayWhy)
     EXPECT_EQ(hoverOver("listRerollButton"), qtTrId("prey_hover_list_reroll_reactivate_too_expensive"));
 
     m_pSession->preyStorage->setGridSelection(slot, {{QStringLiteral("Loop Rat"), nullptr}});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pView.get(), QStringLiteral("confirmButton"))->isVisible(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return findItem(m_pView.get(), QStringLiteral("confirmButton"))->isVisible(); }));
     settleLayout();
     EXPECT_EQ(hoverOver("confirmButton"), qtTrId("prey_hover_confirm_disabled"));
 

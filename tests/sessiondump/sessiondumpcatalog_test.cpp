@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QNetworkReply>
 #include <QJsonDocument>
+#include <QNetworkReply>
 
 #include <functional>
 #include <utility>

@@ -271,7 +271,7 @@ protected:
 // name; slot 0 (any slot) has no name.
 TEST_F(InventoryPage, EachSlotShowsTheBackgroundOfItsName)
 {
-    const char* const names[] = {"",     "head", "neck", "back",   "torso", "right-hand",
+    const char* const names[] = {"",          "head", "neck", "back",   "torso", "right-hand",
                                  "left-hand", "legs", "feet", "finger", "hip",   "store-inbox"};
     ASSERT_EQ(m_pPanel->slotModel().size(), int(std::size(names)));
     for (int slot = 0; slot < int(std::size(names)); ++slot)

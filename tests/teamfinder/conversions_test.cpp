@@ -123,11 +123,8 @@ TEST(TeamFinderConversions, ActivitiesBothWays)
 TEST(TeamFinderConversions, EachActivityKindIsItsProtocolType)
 {
     const std::pair<TTeamActivity, int> rows[] = {
-        {TNoTeamActivity{}, 0},
-        {TBossActivity{0x1234}, 1},
-        {THuntActivity{0x1234, 0x4321}, 2},
-        {TQuestActivity{0x12345678}, 3},
-        {TOtherActivity{}, 4},
+        {TNoTeamActivity{}, 0},          {TBossActivity{0x1234}, 1}, {THuntActivity{0x1234, 0x4321}, 2},
+        {TQuestActivity{0x12345678}, 3}, {TOtherActivity{}, 4},
     };
     for (const auto& [activity, type] : rows) {
         EXPECT_EQ(activity.kind(), type);
