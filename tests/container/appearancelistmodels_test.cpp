@@ -161,6 +161,40 @@ TEST(AppearanceInstanceRoleData, CountsTextsAndEmptyObjects)
                      .isEmpty());
 }
 
+// The roles of an object's kind: each reads its own member, and an object
+// without that member gives 0.
+TEST(AppearanceInstanceRoleData, EachKindsRoleReadsItsOwnMember)
+{
+    const TContainerObjects objects;
+    auto pOptions = std::make_shared<config::TClientOptions>();
+    const auto pBag = objects.plain("table:bag");
+    const auto pLiquid = objects.factory()->createLiquidObject(
+        idOf("liquid_pool"), static_cast<appearances::ELiquidType>(5), appearances::TAnimationInfo{0});
+    const auto pTiered = objects.tiered(3);
+    const auto pKit =
+        objects.factory()->createDecoItemKitObject(idOf("table:bag"), 0x1234, appearances::TAnimationInfo{0});
+    const struct
+    {
+        int role;
+        std::shared_ptr<appearances::TObjectAppearanceInstance> pObject;
+        int value;
+    } rows[] = {
+        {RoleTypeId, pBag, idOf("table:bag")},
+        {RoleCumulativeCount, objects.stack("table:light_rune", 17), 17},
+        {RoleLiquidType, pLiquid, 5},
+        {RoleLiquidType, pBag, 0},
+        {RoleHookDirection, pBag, 0},
+        {RoleUpgradeTier, pTiered, 3},
+        {RoleUpgradeTier, pBag, 0},
+        {RoleDecoItemObjectId, pKit, 0x1234},
+        {RoleDecoItemObjectId, pBag, 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(appearanceInstanceRoleData(row.role, pOptions, false, nullptr, nullptr, row.pObject).toInt(),
+                  row.value)
+            << row.role;
+}
+
 class TypeModelFixture : public ::testing::Test
 {
 protected:
