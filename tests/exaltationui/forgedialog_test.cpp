@@ -174,6 +174,59 @@ TEST_F(ForgeDialog, ATransferNeverShowsABonusStage)
     EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr) << "a transfer's button closes";
 }
 
+// Each kind of result: which object stays at the end, the colours of the
+// right object's cover and fade, and the tier it shows at the start.
+TEST_F(ForgeDialog, EachKindOfResultEndsWithItsObjectsAndColours)
+{
+    const struct
+    {
+        const char* kind;
+        TExaltationResultInfo info;
+        bool leftAtEnd;
+        bool rightAtEnd;
+        const char* cover;
+        const char* fade;
+        int tierAtStart;
+    } rows[] = {
+        {"successful fusion",
+         {true, false, true, forgeObject, 1, forgeObject, 3, B::FusionBonusEffectNone, 0, 0, 0},
+         false,
+         true,
+         "#000000",
+         "#FFFFFF",
+         3},
+        {"failed fusion",
+         {true, false, false, forgeObject, 1, forgeObject, 3, B::FusionBonusEffectNone, 0, 0, 0},
+         true,
+         false,
+         "#000000",
+         "#A40F0F",
+         3},
+        {"transfer",
+         {false, false, true, forgeObject, 3, forgeObject, 2, B::FusionBonusEffectNone, 0, 0, 0},
+         false,
+         true,
+         "#00000000",
+         "#FFFFFF",
+         0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        showResult(row.info);
+        QQuickItem* pDialog = m_pDialog->resultDialog().dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->property("rightTier").toInt(), row.tierAtStart);
+        EXPECT_EQ(pDialog->property("rightCover").value<QColor>(), QColor(QLatin1String(row.cover)));
+        EXPECT_EQ(pDialog->property("rightFade").value<QColor>(), QColor(QLatin1String(row.fade)));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return resultButtonReads("close") || resultButtonReads("next"); }, animationWait));
+        EXPECT_EQ(resultItem("leftObject")->isVisible(), row.leftAtEnd);
+        EXPECT_EQ(resultItem("rightObject")->isVisible(), row.rightAtEnd);
+        clickItem(resultItem("resultButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->resultDialog().dialogItem() == nullptr; }));
+    }
+}
+
 TEST_F(ForgeDialog, AFailedFusionFlashesRedAndKeepsTheInput)
 {
     showResult({true, false, false, forgeObject, 1, forgeObject, 0, B::FusionBonusEffectNone, 0, 0, 0});
