@@ -1971,6 +1971,321 @@ def distinctive_fields():
     case("every field its own value", *steps)
 
 
+def distinctive_layouts():
+    """The other laid-out feature messages: each field with a value no other
+    field of its message holds, each wider than the next smaller width
+    (16-bit fields above 0xFF, 32-bit ones above 0xFFFF), and each branch of
+    a conditional field, so that a swapped order or a cut width shows."""
+    steps = []
+    bag = with_type(item(CONTAINER, flags=11, loot=0x12345678, content=0x23456789, obtain=0x3456789A))
+    coins = with_type(item(CUMULATIVE, count=0x63))
+    tiered = with_type(item(UPGRADEABLE, tier=7))
+    plain = with_type(item(PLAIN))
+    for flags in ((True, False, True, False), (True, True, False, False)):
+        steps.append(msg(110, u8(0xA1) + bag[0] + text("Bag Ab") + u8(0xB2)
+                         + b"".join(boolean(f) for f in flags) + u16(0x1234) + u16(0x2345)
+                         + u8(2) + coins[0] + plain[0] + u8(0xC3)
+                         + u8(2) + u8(0xD4) + text("all") + u8(0xE5) + text("some"),
+                         [V(1, 0xA1), M(2, bag[1]), S(3, "Bag Ab"), V(4, 0xB2)]
+                         + [B(5 + i, f) for i, f in enumerate(flags)]
+                         + [V(9, 0x1234), V(10, 0x2345), M(11, coins[1]), M(11, plain[1]), V(12, 0xC3),
+                            M(13, [V(1, 0xD4), S(2, "all")]), M(13, [V(1, 0xE5), S(2, "some")])]))
+    for opcode in (112, 114):
+        steps.append(msg(opcode, u8(0xA1) + u16(0x1234) + coins[0], [V(1, 0xA1), V(2, 0x1234), M(3, coins[1])]))
+        steps.append(msg(opcode, u8(0xA2) + u16(0x2345) + u16(0), [V(1, 0xA2), V(2, 0x2345)]))
+    steps.append(msg(113, u8(0xA3) + u16(0x3456) + tiered[0], [V(1, 0xA3), V(2, 0x3456), M(3, tiered[1])]))
+    steps.append(msg(120, u8(13) + coins[0], [V(1, 13), M(2, coins[1])]))
+    for type_wire, type_fields in (up(UPGRADEABLE, 7), up(PLAIN)):
+        steps.append(msg(153, type_wire + u32(0x12345678) + u8(1) + coins[0] + u32(0x23456789) + u8(2) + tiered[0]
+                         + plain[0] + u8(2) + u16(0x1234) + u32(0x3456789A) + u16(0x2345) + u32(0x456789AB),
+                         [M(1, type_fields), V(2, 0x12345678), M(3, coins[1]), V(4, 0x23456789), M(5, tiered[1]),
+                          M(5, plain[1]), M(6, [V(1, 0x1234), V(2, 0x3456789A)]),
+                          M(6, [V(1, 0x2345), V(2, 0x456789AB)])]))
+    steps.append(msg(41, u16(2) + u16(0x1234) + u32(0x12345678) + u16(0x2345) + u32(0x23456789) + u16(0x3456),
+                     [M(1, [V(1, 0x1234), V(2, 0x12345678)]), M(1, [V(1, 0x2345), V(2, 0x23456789)]),
+                      V(2, 0x3456)]))
+    t1, f1 = up(UPGRADEABLE, 9)
+    t2, f2 = up(PLAIN)
+    steps.append(msg(148, u16(2) + t1 + u16(0x1234) + t2 + u16(0x2345),
+                     [M(1, [M(1, f1), V(2, 0x1234)]), M(1, [M(1, f2), V(2, 0x2345)])]))
+    steps.append(msg(192, boolean(True) + u8(2) + u8(21) + u16(0x1234) + u16(0x2345) + u8(22) + u16(0x3456)
+                     + u16(0x4567),
+                     [B(1, True), M(2, [V(1, 21), V(2, 0x1234), V(3, 0x2345)]),
+                      M(2, [V(1, 22), V(2, 0x3456), V(3, 0x4567)])]))
+    steps.append(msg(244, u8(2) + u16(0x1234) + u8(0xB1) + text("first") + u16(0x2345) + u8(0xC2) + text("second"),
+                     [M(1, [M(1, [V(1, 0x1234), V(2, 0xB1)]), S(2, "first")]),
+                      M(1, [M(1, [V(1, 0x2345), V(2, 0xC2)]), S(2, "second")])]))
+    steps.append(msg(245, u16(2) + u16(0x1234) + u8(0xB1) + u16(0x3456) + u16(0x2345) + u8(0xC2) + u16(0x4567),
+                     [M(1, [M(1, [V(1, 0x1234), V(2, 0xB1)]), V(2, 0x3456)]),
+                      M(1, [M(1, [V(1, 0x2345), V(2, 0xC2)]), V(2, 0x4567)])]))
+    case("containers, inventory and depot, every field its own value", *steps)
+
+    steps = []
+    for opcode in (172, 178):
+        steps.append(msg(opcode, u16(0x1234) + text("Channel Ab") + texts(u16, ["Inside A", "Inside B"])
+                         + texts(u16, ["Invited C"]),
+                         [V(1, 0x1234), S(2, "Channel Ab"),
+                          M(3, [S(1, "Inside A"), S(1, "Inside B"), S(2, "Invited C")])]))
+    steps.append(msg(171, u8(2) + u16(0x1234) + text("First") + u16(0x2345) + text("Second"),
+                     [M(1, [V(1, 0x1234), S(2, "First")]), M(1, [V(1, 0x2345), S(2, "Second")])]))
+    steps.append(msg(243, u16(0x1234) + text("Joiner") + u8(3), [V(1, 0x1234), S(2, "Joiner"), V(3, 3)]))
+    steps.append(msg(150, u32(0x12345678) + coins[0] + u16(0x1234) + text("the text") + text("the author")
+                     + boolean(True) + text("the date"),
+                     [V(1, 0x12345678), M(2, coins[1]), V(3, 0x1234), S(4, "the text"), S(5, "the author"),
+                      S(6, "the date"), B(7, True)]))
+    steps.append(msg(151, u8(2) + u32(0x12345678) + text("guests"), [V(1, 2), V(2, 0x12345678), S(3, "guests")]))
+    steps.append(msg(152, u32(0x12345678) + boolean(True), [V(1, 0x12345678), B(2, True)]))
+    steps.append(msg(129, u32(0x12345678) + text("reported") + text("context"),
+                     [V(1, 0x12345678), S(2, "reported"), S(3, "context")]))
+    steps.append(msg(250, u32(0x12345678) + text("Title") + text("Body") + u8(2) + text("Yes") + u8(0xA1)
+                     + text("No") + u8(0xB2) + u8(1) + text("Pick") + u8(0xC3) + u8(0xD4) + u8(0xE5) + boolean(True),
+                     [V(1, 0x12345678), S(2, "Title"), S(3, "Body"), M(4, [S(1, "Yes"), V(2, 0xA1)]),
+                      M(4, [S(1, "No"), V(2, 0xB2)]), M(5, [S(1, "Pick"), V(2, 0xC3)]), V(6, 0xD4), V(7, 0xE5),
+                      B(8, True)]))
+    for kind, number in ((0, 2), (1, 3), (2, 4)):
+        steps.append(msg(133, u8(kind) + u16(0x1234 + kind), [V(1, kind), V(number, 0x1234 + kind)]))
+    case("channels, texts and dialogs, every field its own value", *steps)
+
+    steps = []
+    offers = b""
+    offer_fields = []
+    for index, (type_id, extension) in enumerate(((CUMULATIVE, 101), (LIQUID, 102), (PLAIN, None))):
+        byte = 0x61 + index
+        instance = [V(1, type_id)] + ([M(extension, [V(2, byte)])] if extension else [])
+        weight, buy, sell = 0x12345678 + index, 0x23456789 + index, 0x3456789A + index
+        offers += u16(type_id) + u8(byte) + text("ware %d" % index) + u32(weight) + u32(buy) + u32(sell)
+        offer_fields.append(M(2, [M(1, instance), S(2, "ware %d" % index), V(3, weight), V(5, buy), V(4, sell)]))
+    steps.append(msg(122, text("Trader Ab") + u16(0x1234) + text("gold coin") + u16(3) + offers,
+                     [S(1, "Trader Ab"), V(3, 0x1234), S(4, "gold coin")] + offer_fields))
+    steps.append(msg(123, u16(2) + u16(0x1234) + u16(0x2345) + u16(0x3456) + u16(0x4567),
+                     [M(1, [V(1, 0x1234), V(2, 0x2345)]), M(1, [V(1, 0x3456), V(2, 0x4567)])]))
+    for opcode in (125, 126):
+        steps.append(msg(opcode, text("Trader %d" % opcode) + u8(2) + coins[0] + tiered[0],
+                         [S(1, "Trader %d" % opcode), M(2, coins[1]), M(2, tiered[1])]))
+    steps.append(msg(246, u8(0xA1) + u16(2) + t1 + u16(0x1234) + t2 + u16(0x2345),
+                     [V(1, 0xA1), M(2, [M(1, f1), V(2, 0x1234)]), M(2, [M(1, f2), V(2, 0x2345)])]))
+
+    def market_offer(k, n, object_wire=b"", object_fields=()):
+        wire = u32(0x12345678 + n) + u16(0x1234 + n) + object_wire + u16(0x2345 + n) + u64(0x123456789AB + n)
+        fields = [M(1, [V(1, 0x12345678 + n), V(2, 0x1234 + n)]), M(2, list(object_fields)), V(3, 0x2345 + n),
+                  V(4, 0x123456789AB + n)]
+        if k == 1:
+            wire += u8(3 - n % 3)
+            fields.append(V(5, 3 - n % 3))
+        elif k != 2:
+            wire += text("seller %d" % n)
+            fields.append(S(6, "seller %d" % n))
+        return wire, fields
+
+    for k in (1, 2):
+        first = market_offer(k, 0, t1, f1)
+        second = market_offer(k, 1, t2, f2)
+        steps.append(msg(249, u8(k) + u32(1) + first[0] + u32(1) + second[0],
+                         [V(1, k), M(3, first[1]), M(4, second[1])]))
+    first = market_offer(3, 0, b"", f1)
+    second = market_offer(3, 1, b"", f1)
+    third = market_offer(3, 2, b"", f1)
+    steps.append(msg(249, u8(3) + t1 + u32(1) + first[0] + u32(2) + second[0] + third[0],
+                     [V(1, 3), M(2, f1), M(3, first[1]), M(4, second[1]), M(4, third[1])]))
+
+    ow, of = full_outfit(0x2345, (0x81, 0x92, 0xA3, 0x94), 0x2B)
+    steps.append(msg(128, u8(0) + text("Seller Ab") + u16(0x1234) + u8(14) + ow + u8(2) + u32(0x12345678)
+                     + u32(0x23456789) + u16(0x3456) + u8(2) + text("condition a") + boolean(True)
+                     + text("condition b") + boolean(False),
+                     [V(1, 0), M(2, [S(1, "Seller Ab"), V(2, 0x1234), V(3, 4), B(4, True), M(5, of), V(6, 2),
+                                     V(7, 0x12345678), V(8, 0x23456789), V(9, 0x3456),
+                                     M(10, [S(1, "condition a"), B(2, True)]),
+                                     M(10, [S(1, "condition b"), B(2, False)])])]))
+    steps.append(msg(128, u8(0) + text("Seller Cd") + u16(0x1345) + u8(3) + ow + u8(4) + u32(0x3456789A)
+                     + u32(0x456789AB) + u16(0x4567) + u8(0),
+                     [V(1, 0), M(2, [S(1, "Seller Cd"), V(2, 0x1345), V(3, 3), B(4, False), M(5, of), V(6, 4),
+                                     V(7, 0x3456789A), V(8, 0x456789AB), V(9, 0x4567)])]))
+    for k in (1, 2):
+        steps.append(msg(128, u8(k) + u16(2) + u16(UPGRADEABLE) + u8(0xB1) + u32(0x12345678) + u16(PLAIN)
+                         + u32(0x23456789),
+                         [V(1, k), M(3, [M(1, [V(1, UPGRADEABLE), V(3, 0xB1), V(2, 0x12345678)]),
+                                         M(1, [V(1, PLAIN), V(2, 0x23456789)])])]))
+    steps.append(msg(128, u8(3) + u8(1) + u8(14) + text("category") + u16(2) + u16(0x1234) + text("first")
+                     + u16(0x2345) + text("second"),
+                     [V(1, 3), M(4, [M(1, [V(1, 14), S(2, "category"), M(3, [V(1, 0x1234), S(2, "first")]),
+                                           M(3, [V(1, 0x2345), S(2, "second")])])])]))
+    steps.append(msg(128, u8(4) + u16(0x1234) + texts(u8, ["line a", "line b"]),
+                     [V(1, 4), M(5, [S(1, "line a"), S(1, "line b"), V(2, 0x1234)])]))
+    case("NPC trade, player trade, character trade and market, every field its own value", *steps)
+
+    steps = []
+    steps.append(msg(251, u16(2) + text("Category Ab") + u8(3) + texts(u8, ["a.png", "b.png"]) + text("Parent")
+                     + text("Category Cd") + u8(2) + texts(u8, []) + text(""),
+                     [M(1, [S(1, "Category Ab"), V(3, 3), S(4, "a.png"), S(4, "b.png"), S(5, "Parent")]),
+                      M(1, [S(1, "Category Cd"), V(3, 2), S(5, "")])]))
+
+    def quantity(n, disabled, state):
+        wire = u32(0x12345678 + n) + u16(0x1234 + n) + u32(0x23456789 + n) + u8(2 - n % 3) + boolean(disabled)
+        fields = [V(1, 0x12345678 + n), V(2, 0x1234 + n), V(3, 0x23456789 + n), V(9, 2 - n % 3),
+                  B(5, not disabled)]
+        if disabled:
+            wire += u8(2) + u16(0x2345 + n) + u16(0x3456 + n)
+            fields += [V(6, 0x2345 + n), V(6, 0x3456 + n)]
+        wire += u8(state)
+        fields.append(V(7, state))
+        if state == 2:
+            wire += u32(0x3456789A + n) + u32(0x456789AB + n)
+            fields += [V(8, 0x3456789A + n), V(4, 0x456789AB + n)]
+        return wire, fields
+
+    q = [quantity(0, True, 2), quantity(1, False, 3)]
+    offer = (text("Offer Ab") + u8(2) + q[0][0] + q[1][0] + sm.store_visualisation(1, 0x4567) + u8(2)
+             + text("tag") + u16(0x5678) + u32(0x56789ABC) + boolean(True) + u16(1) + text("Product")
+             + sm.store_visualisation(3, 0x6789))
+    offer_fields = [S(1, "Offer Ab"), M(2, q[0][1]), M(2, q[1][1]), M(3, [V(1, 1), V(3, 0x4567)]), V(4, 2),
+                    S(5, "tag"), V(6, 0x5678), V(7, 0x56789ABC), B(8, True),
+                    M(9, [S(1, "Product"), M(2, [V(1, 3), V(5, 0x6789)])])]
+
+    def store_offers(name, preselected, tail, tail_fields):
+        wire = (text(name) + u32(preselected) + u8(3) + texts(u8, ["tag a", "tag b"]) + text("tag b")
+                + texts(u16, ["reason a", "reason b"]) + u16(1) + offer + tail)
+        fields = ([S(1, name)] + ([V(2, preselected)] if preselected else [])
+                  + [V(3, 3), S(4, "tag a"), S(4, "tag b"), S(5, "tag b"), S(6, "reason a"), S(6, "reason b"),
+                     M(7, offer_fields)] + tail_fields)
+        return msg(252, wire, fields)
+
+    steps.append(store_offers("Home", 0x789ABCDE, u8(1) + text("banner") + sm.store_open_parameters(4, 0x6789ABCD, 2, 1)
+                              + u8(0xC5),
+                              [M(8, [S(1, "banner"), M(2, [V(1, 4), V(5, 0x6789ABCD), V(7, 2), V(8, 1)])]),
+                               V(9, 0xC5)]))
+    steps.append(store_offers("Search", 0, boolean(True), [B(10, True)]))
+    steps.append(store_offers("Mounts", 0x789ABCDE, b"", []))
+    steps.append(msg(234, u32(0x12345678) + text("described"), [V(1, 0x12345678), S(2, "described")]))
+    case("store, every field its own value", *steps)
+
+    steps = []
+    for c, d in ((1, 2), (0, 1), (2, 0)):
+        wire = boolean(c != 1) + u32(0x12345678) + u8(0xA1) + u8(c)
+        fields = [B(1, c != 1), V(2, 0x12345678), V(3, 0xA1), V(4, c)]
+        if c != 0:
+            wire += text("not yet %d" % c)
+            fields.append(S(5, "not yet %d" % c))
+        wire += u8(d)
+        fields.append(V(6, d))
+        if d == 2:
+            wire += u32(0x23456789)
+            fields.append(V(7, 0x23456789))
+        if d in (1, 2):
+            wire += u16(0x1234)
+            fields.append(V(8, 0x1234))
+        wire += u16(0x2345)
+        fields.append(V(9, 0x2345))
+        steps.append(msg(226, wire, fields))
+    names = [["gold a", "gold b"], ["gold c"], [], ["token a"], ["token b", "token c"], ["token d"]]
+    wire = u32(0x12345678) + u32(0x23456789) + u32(0x3456789A)
+    fields = [V(1, 0x12345678), V(2, 0x23456789), V(3, 0x3456789A)]
+    for index, group in enumerate(names[:3]):
+        wire += texts(u16, group)
+        fields += [S(4 + index, n) for n in group]
+    prices = [0x1234, 0x2345, 0x3456, 0x4567, 0x5678, 0x6789]
+    wire += b"".join(u16(p) for p in prices)
+    fields += [V(7 + i, p) for i, p in enumerate(prices)]
+    for index, group in enumerate(names[3:]):
+        wire += texts(u16, group)
+        fields += [S(13 + index, n) for n in group]
+    steps.append(msg(176, wire, fields))
+    entry = (u32(0x12345678) + text("Leader Ab") + text("loyal") + u8(12) + text("World Ab") + u16(0x1234)
+             + boolean(True) + u64(0x123456789AB))
+    entry_fields = [V(1, 0x12345678), S(2, "Leader Ab"), S(3, "loyal"), V(4, 2), B(5, True), S(6, "World Ab"),
+                    V(7, 0x1234), B(8, True), V(9, 0x123456789AB)]
+    second = (u32(0x23456789) + text("Second Cd") + text("") + u8(3) + text("World Cd") + u16(0x2345)
+              + boolean(False) + u64(0x23456789ABC))
+    second_fields = [V(1, 0x23456789), S(2, "Second Cd"), S(3, ""), V(4, 3), B(5, False), S(6, "World Cd"),
+                     V(7, 0x2345), B(8, False), V(9, 0x23456789ABC)]
+    steps.append(msg(177, u8(0) + texts(u8, ["World Ab", "World Cd"]) + text("World Cd") + u8(2) + u8(1) + u8(4)
+                     + s8(-3) + u8(2) + s32(-1) + text("any") + s32(4) + text("druids") + s32(2)
+                     + u8(2) + u8(0xA1) + text("magic") + u8(0xB2) + text("axe") + u8(0xC3) + u16(0x3456)
+                     + u16(0x4567) + u8(2) + entry + second + s8(-5) + boolean(True) + u8(2) + u32(0x3456789A),
+                     [V(1, 0), S(2, "World Ab"), S(2, "World Cd"), S(3, "World Cd"), V(4, 1), V(4, 4), V(5, -3),
+                      M(6, [V(1, -1), S(2, "any")]), M(6, [V(1, 4), S(2, "druids")]), V(7, 2),
+                      M(8, [V(1, 0xA1), S(2, "magic")]), M(8, [V(1, 0xB2), S(2, "axe")]), V(9, 0xC3),
+                      V(10, 0x3456), V(11, 0x4567), M(12, entry_fields), M(12, second_fields), V(13, -5),
+                      B(14, True), V(15, 2), V(16, 0x3456789A)]))
+    steps.append(msg(177, u8(2), [V(1, 2)]))
+    case("daily rewards, outfits and highscores, every field its own value", *steps)
+
+
+def distinctive_bestiary():
+    """Bestiary, bosstiary and inspection messages, each field its own value
+    and each stage of the race body once."""
+    steps = []
+    steps.append(msg(213, u16(2) + text("Class Ab") + u16(0x1234) + u16(0x2345) + text("Class Cd") + u16(0x3456)
+                     + u16(0x4567),
+                     [M(1, [S(1, "Class Ab"), V(2, 0x1234), V(3, 0x2345)]),
+                      M(1, [S(1, "Class Cd"), V(2, 0x3456), V(3, 0x4567)])]))
+    steps.append(msg(214, text("Class Ab") + u16(2) + u16(0x1234) + u8(3) + u8(1) + u16(0x2345) + u8(0),
+                     [S(1, "Class Ab"), M(2, [V(1, 0x1234), V(2, 3), V(3, 1)]), M(2, [V(1, 0x2345), V(2, 0)])]))
+    m_wire, m = decimal(2, 2147483647 + 1234)
+    for g in range(5):
+        wire = u16(0x1234) + text("Race Ab") + u8(g) + u32(0x12345678) + u16(0x2345) + u16(0x3456) + u16(0x4567)
+        fields = [V(1, 0x1234), S(2, "Race Ab"), V(3, g), V(4, 0x12345678), V(5, 0x2345), V(6, 0x3456),
+                  V(7, 0x4567)]
+        if g >= 1:
+            wire += (u8(5) + u8(2) + u8(2) + u16(0x5678) + u8(4) + boolean(True) + text("Loot Ab") + u8(1)
+                     + u16(0) + u8(3) + boolean(False))
+            fields += [V(8, 5), V(9, 2), M(10, [V(1, 0x5678), V(4, 4), B(5, True), S(2, "Loot Ab"), V(3, 1)]),
+                       M(10, [V(1, 0), V(4, 3), B(5, False)])]
+        if g >= 2:
+            wire += (u16(0x6789) + u8(1) + boolean(True) + u32(0x23456789) + u32(0x3456789A) + u16(0x789A)
+                     + u16(0x89AB) + m_wire)
+            fields += [V(11, 0x6789), V(12, 1), B(13, True), V(14, 0x23456789), V(15, 0x3456789A), V(16, 0x789A),
+                       V(17, 0x89AB), D(18, m)]
+        if g >= 3:
+            wire += u8(2) + u8(11) + s16(-0x1234) + u8(6) + s16(0x2345) + texts(u16, ["Place A", "Place B"])
+            fields += [M(19, [V(1, 11), V(2, -0x1234)]), M(19, [V(1, 6), V(2, 0x2345)]), S(20, "Place A"),
+                       S(20, "Place B")]
+        if g >= 4:
+            wire += boolean(True) + u8(0xC7) + u32(0x456789AB)
+            fields.append(M(21, [V(1, 0xC7), M(7, [V(2, 0x456789AB)])]))
+        steps.append(msg(215, wire, fields))
+    steps.append(msg(215, u16(0x1234) + text("Race Ab") + u8(4) + u32(0x12345678) + u16(0x2345) + u16(0x3456)
+                     + u16(0x4567) + u8(0) + u8(1) + u8(0) + u16(0x6789) + u8(2) + boolean(False)
+                     + u32(0x23456789) + u32(0x3456789A) + u16(0x789A) + u16(0x89AB) + m_wire + u8(0) + u16(0)
+                     + boolean(False) + boolean(True),
+                     [V(1, 0x1234), S(2, "Race Ab"), V(3, 4), V(4, 0x12345678), V(5, 0x2345), V(6, 0x3456),
+                      V(7, 0x4567), V(8, 0), V(9, 1), V(11, 0x6789), V(12, 2), B(13, False), V(14, 0x23456789),
+                      V(15, 0x3456789A), V(16, 0x789A), V(17, 0x89AB), D(18, m), B(22, True)]))
+    steps.append(msg(216, s32(-0x12345678) + u8(2)
+                     + u8(0xA1) + text("Effect Ab") + text("does a") + u8(2) + u16(0x1234) + boolean(True)
+                     + boolean(True) + u16(0x2345) + u32(0x23456789)
+                     + u8(0xB2) + text("Effect Cd") + text("does c") + u8(1) + u16(0x3456) + boolean(False)
+                     + boolean(False) + u8(0xC3) + u16(2) + u16(0x4567) + u16(0x5678),
+                     [V(1, -0x12345678),
+                      M(2, [V(1, 0xA1), S(2, "Effect Ab"), S(3, "does a"), V(4, 2), V(5, 0x1234), B(6, True),
+                            M(7, [V(1, 0x2345), V(2, 0x23456789)])]),
+                      M(2, [V(1, 0xB2), S(2, "Effect Cd"), S(3, "does c"), V(4, 1), V(5, 0x3456), B(6, False)]),
+                      V(3, 0xC3), V(4, 0x4567), V(4, 0x5678)]))
+    steps.append(msg(216, s32(0x12345678) + u8(0) + u8(255) + u16(0), [V(1, 0x12345678)]))
+    steps.append(msg(115, u16(2) + u32(0x12345678) + u8(2) + u32(0x23456789) + u8(3) + boolean(True)
+                     + u32(0x3456789A) + u8(1) + u32(0x456789AB) + u8(0) + boolean(False),
+                     [M(1, [M(1, [V(1, 0x12345678), V(4, 2)]), V(2, 0x23456789), V(3, 3), B(4, True)]),
+                      M(1, [M(1, [V(1, 0x3456789A), V(4, 1)]), V(2, 0x456789AB), V(3, 0), B(4, False)])]))
+    steps.append(msg(119, u32(0x12345678) + u8(0xB3), [M(1, [V(1, 0x12345678), V(2, 0x12345678), V(20, 0xB3)])]))
+    coins = with_type(item(CUMULATIVE, count=0x63))
+    ow, of = full_outfit(0x2345, (0x81, 0x92, 0xA3, 0x94), 0x2B)
+    for k in (0, 1):
+        wire = u8(k) + u8(1 - k) + u32(0x12345678) + u8(1)
+        entry = []
+        if k == 1:
+            wire += u8(13)
+            entry.append(V(5, 13))
+        wire += (text("Object Ab") + coins[0] + u8(2) + u16(0x1234) + u16(0x3456) + u8(1) + text("key a")
+                 + text("value a"))
+        entry += [S(2, "Object Ab"), M(1, coins[1]), V(3, 0x1234), V(3, 0x3456),
+                  M(4, [S(1, "key a"), S(2, "value a")])]
+        fields = [V(1, k), V(2, 1 - k), V(3, 0x12345678), M(4, entry)]
+        if k == 1:
+            wire += text("Player Ab") + ow + u8(1) + text("key b") + text("value b")
+            fields.append(M(4, [S(2, "Player Ab"), M(6, of), M(4, [S(1, "key b"), S(2, "value b")])]))
+        steps.append(msg(118, wire, fields))
+    case("bestiary, bosstiary and inspection, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1982,6 +2297,8 @@ store()
 bestiary()
 character_info()
 distinctive_fields()
+distinctive_layouts()
+distinctive_bestiary()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()

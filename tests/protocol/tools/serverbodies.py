@@ -643,6 +643,149 @@ def distinctive_fields():
     case("every field its own value", *steps)
 
 
+def distinctive_layouts():
+    """The other laid-out main-road messages: each field with a value no
+    other field of its message holds, each wider than the next smaller width
+    (16-bit fields above 0xFF, 32-bit ones above 0xFFFF), and each branch of
+    a conditional field, so that a swapped order or a cut width shows."""
+    a_wire, a = decimal(2, sm.decimal_raw_value(-123.45, 2))
+    b_wire, b = decimal(3, sm.decimal_raw_value(678.912, 3))
+    c_wire, c = decimal(4, sm.decimal_raw_value(-3.1416, 4))
+    start = [V(1, 0x12345678), V(2, 0x1234), D(3, a), D(4, b), D(5, c)]
+    steps = [msg(4, u32(0x12345678) + u16(0x1234) + a_wire + b_wire + c_wire, start)]
+    steps.append(msg(23, u32(0x12345678) + u16(0x1234) + a_wire + b_wire + c_wire + boolean(True) + boolean(False)
+                     + text("https://images.example/") + u16(0x2345) + u8(3),
+                     start + [B(7, True), B(8, False), S(9, "https://images.example/"), V(10, 0x2345), V(12, 3)]))
+    steps.append(msg(23, u32(0x12345678) + u16(0x1234) + a_wire + b_wire + c_wire + boolean(False) + boolean(True)
+                     + text("") + u16(0x3456) + u8(4),
+                     start + [B(7, False), B(8, True), S(9, ""), V(10, 0x3456), V(12, 4)]))
+    steps.append(msg(11, text("token-ab"), [S(1, "token-ab")]))
+    steps.append(msg(22, text("Wait.") + u8(0xB7), [S(1, "Wait."), V(2, 0xB7)]))
+    steps.append(msg(31, u32(0x12345678) + u8(0xC9), [V(1, 0x12345678), V(2, 0xC9)]))
+    steps.append(msg(40, u8(0) + u8(0xA5) + boolean(True), [V(1, 0), V(2, 0xA5), B(3, True)]))
+    steps.append(msg(40, u8(2) + boolean(True), [V(1, 2), B(3, True)]))
+    steps.append(msg(25, boolean(True) + boolean(False), [B(1, True), B(2, False)]))
+    steps.append(msg(42, boolean(False) + boolean(True), [B(1, False), B(2, True)]))
+    case("login and session messages, every field its own value", *steps)
+
+    steps = []
+    # Creature data: a summon of a summon, a summoned player (its first
+    # master stands), a known creature and a turn.
+    icons = [(19, 0, 0x2345), (4, 1, 0x3456)]
+    details = dict(replaced=0x12345678, creature_type=3, master=0x3456789A, name="Summon Ab", health=58,
+                   direction=1, look=0x1234, colours=(0x81, 0x92, 0xA3, 0x94), addons=0x2B, mount=0x4567,
+                   mount_colours=(0x71, 0x72, 0x73, 0x74), light=(0xB2, 0xC3), speed=0x5678, icons=icons,
+                   skull=6, party=10, guild=5, npc_category=7, mark=0xD4, inspection=0xE5, unpassable=True)
+    for second in (dict(second_type=3, second_master=0x456789AB), dict(second_type=0, vocation=13),
+                   dict(second_type=1)):
+        marker, w, f = creature(97, 0x23456789, **dict(details, **second))
+        steps.append(msg(3, w, [M(1, f[1][2])]))
+    marker, w, f = creature(98, 0x23456789, **dict(details, health=0x3B, direction=2, unpassable=False,
+                                                   second_type=2))
+    steps.append(msg(106, coord(0x1234, 0x2345, 7) + u8(9) + u16(98) + w,
+                     [C(1, 0x1234, 0x2345, 7), V(2, 9), M(3, f)]))
+    marker, w, f = creature(99, 0x23456789, direction=3, unpassable=True)
+    steps.append(msg(106, coord(0x1345, 0x2456, 6) + u8(8) + u16(99) + w,
+                     [C(1, 0x1345, 0x2456, 6), V(2, 8), M(3, f)]))
+    w, f = with_type(item(3031, count=0x63))
+    steps.append(msg(107, coord(0x1234, 0x2345, 7) + u8(9) + w, [C(1, 0x1234, 0x2345, 7), V(2, 9), M(3, f)]))
+    steps.append(msg(108, coord(0x1234, 0x2345, 7) + u8(9), [M(1, [C(1, 0x1234, 0x2345, 7), V(2, 9)])]))
+    steps.append(msg(108, u16(0xFFFF) + u32(0x23456789), [V(2, 0x23456789)]))
+    steps.append(msg(109, coord(0x1234, 0x2345, 7) + u8(9) + coord(0x1345, 0x2456, 6),
+                     [C(1, 0x1234, 0x2345, 7), V(2, 9), C(4, 0x1345, 0x2456, 6)]))
+    steps.append(msg(109, u16(0xFFFF) + u32(0x23456789) + coord(0x1345, 0x2456, 6),
+                     [V(3, 0x23456789), C(4, 0x1345, 0x2456, 6)]))
+    cid = 0x23456789
+    both = [V(1, cid), V(2, cid)]
+    steps.append(msg(139, u32(cid) + u8(11) + u8(0xA7), [M(1, both + [V(21, 0xA7)])]))
+    steps.append(msg(139, u32(cid) + u8(13) + u8(14), [M(1, both + [V(5, 4)])]))
+    steps.append(msg(139, u32(cid) + u8(14) + u8(2) + u8(19) + u8(0) + u16(0x2345) + u8(4) + u8(1) + u16(0x3456),
+                     [M(1, both + [B(23, True), M(24, [V(1, 19), V(3, 0x2345)]), M(24, [V(2, 4), V(3, 0x3456)])])]))
+    w1, f1 = outfit(0x1234, (0x81, 0x92, 0xA3, 0x94), 0x2B)
+    w2, f2 = mount(0x4567, (0x71, 0x72, 0x73, 0x74))
+    steps.append(msg(142, u32(cid) + w1 + w2, [M(1, both + [M(9, f1), M(10, f2)])]))
+    w1, f1 = outfit(0, object_look=0x5678)
+    steps.append(msg(142, u32(cid) + w1 + w2, [M(1, both + [M(9, f1), M(10, f2)])]))
+    steps.append(msg(143, u32(cid) + u16(0x1234) + u16(0x2345), [M(1, both + [V(13, 0x2345)]), V(2, 0x1234)]))
+    steps.append(msg(147, u32(cid) + u8(0xB1) + u8(0xC2), [V(1, cid), V(2, 0xB1), V(3, 0xC2)]))
+    steps.append(msg(141, u32(cid) + u8(0xB2) + u8(0xC3), [M(1, both + [V(11, 0xB2), V(12, 0xC3)])]))
+    steps.append(msg(149, u32(cid) + u8(3) + u32(0x3456789A), [V(1, cid), V(2, 3), V(3, 0x3456789A)]))
+    steps.append(msg(149, u32(cid) + u8(1), [V(1, cid), V(2, 1)]))
+    case("creatures and things on the map, every field its own value", *steps)
+
+    steps = []
+    # Effects from (0x1234, 0x2345, 7): 20 fields on is (+2, +1).
+    here = (0x1234 + 2, 0x2345 + 1, 7)
+    wire = coord(0x1234, 0x2345, 7) + u8(1) + u8(20) + u8(2) + u16(0x3456) + u8(3) + u16(0x4567)
+    fields = [M(1, [V(1, 0x4567), M(104, [C(1, *here), V(2, 0x3456)])])]
+    wire += u8(4) + u16(0x5678) + s8(-3) + s8(5)
+    fields.append(M(1, [V(1, 0x5678), M(105, [C(1, *here), C(2, here[0] - 3, here[1] + 5, 7)])]))
+    wire += u8(5) + u16(0x6789) + s8(4) + s8(-2)
+    fields.append(M(1, [V(1, 0x6789), M(105, [C(1, here[0] + 4, here[1] - 2, 7), C(2, *here)])]))
+    # The sound's kind and source are enumerations of three and four values.
+    wire += u8(6) + u8(3) + u16(0x789A)
+    fields.append(M(1, [M(111, [C(1, *here), V(2, 0x789A), V(3, 0), V(4, 3)])]))
+    wire += u8(7) + u8(2) + u8(1) + u16(0x89AB)
+    fields.append(M(1, [M(111, [C(1, *here), V(2, 0x89AB), V(3, 2), V(4, 1)])]))
+    steps.append(msg(131, wire + u8(0), fields))
+    steps.append(msg(132, coord(0x1234, 0x2345, 7) + u16(0x3456),
+                     [M(1, [V(1, 0x3456), M(104, [C(1, 0x1234, 0x2345, 7)])])]))
+    steps.append(msg(130, u8(0xB4) + u8(0xC5), [V(1, 0xB4), V(2, 0xC5)]))
+    steps.append(msg(239, u8(17) + u8(43), [V(1, 17), V(2, 43)]))
+    case("effects, light and time, every field its own value", *steps)
+
+    steps = []
+    # Speech: a reportable statement said at a place, one in a channel, one
+    # of another mode, and one that cannot be reported.
+    head = u32(0x12345678) + text("Speaker Ab") + boolean(True) + u16(0x1234)
+    head_fields = [V(1, 0x12345678), S(2, "Speaker Ab"), B(8, True), V(3, 0x1234)]
+    steps.append(msg(170, head + u8(1) + coord(0x2345, 0x3456, 7) + text("said here"),
+                     head_fields + [V(4, 1), C(5, 0x2345, 0x3456, 7), S(7, "said here")]))
+    steps.append(msg(170, head + u8(7) + u16(0x4567) + text("in a channel"),
+                     head_fields + [V(4, 7), V(6, 0x4567), S(7, "in a channel")]))
+    steps.append(msg(170, head + u8(4) + text("private"), head_fields + [V(4, 4), S(7, "private")]))
+    steps.append(msg(170, u32(0) + text("Speaker Cd") + u16(0x1345) + u8(37) + coord(0x2456, 0x3567, 6)
+                     + text("bark"),
+                     [V(1, 0), S(2, "Speaker Cd"), V(3, 0x1345), V(4, 37), C(5, 0x2456, 0x3567, 6), S(7, "bark")]))
+    where = coord(0x1234, 0x2345, 7)
+    steps.append(msg(180, u8(26) + where + s64(0x123456789AB) + u8(0xC7) + text("experience"),
+                     [V(1, 26), C(2, 0x1234, 0x2345, 7), V(3, 0x123456789AB), V(4, 0xC7), S(8, "experience")]))
+    steps.append(msg(180, u8(25) + where + s32(-0x12345678) + u8(0xC8) + text("healed"),
+                     [V(1, 25), C(2, 0x1234, 0x2345, 7), V(3, -0x12345678), V(4, 0xC8), S(8, "healed")]))
+    steps.append(msg(180, u8(24) + where + s32(0x12345678) + u8(0xC9) + s32(-0x23456789) + u8(0xDA)
+                     + text("damage"),
+                     [V(1, 24), C(2, 0x1234, 0x2345, 7), V(3, 0x12345678), V(4, 0xC9), V(5, -0x23456789),
+                      V(6, 0xDA), S(8, "damage")]))
+    steps.append(msg(180, u8(33) + u16(0x3456) + text("guild"), [V(1, 33), V(7, 0x3456), S(8, "guild")]))
+    steps.append(msg(180, u8(17) + text("other"), [V(1, 17), S(8, "other")]))
+    steps.append(msg(189, u16(2) + u32(0x12345678) + u64(0x123456789AB) + u32(0x23456789) + u64(0x23456789ABC),
+                     [M(1, [V(1, 0x12345678), V(2, 0x123456789AB)]),
+                      M(1, [V(1, 0x23456789), V(2, 0x23456789ABC)])]))
+    for opcode, code in ((224, 3), (237, 60), (254, 1)):
+        steps.append(msg(opcode, u8(code) + text("code text %d" % opcode), [V(1, code), S(2, "code text %d" % opcode)]))
+    case("speech, messages and notices, every field its own value", *steps)
+
+    steps = []
+    spells = [0x1234, 0x2345]
+    steps.append(msg(159, boolean(True) + u32(0x12345678) + u8(13) + boolean(False) + u16(2)
+                     + b"".join(u16(s) for s in spells) + boolean(True),
+                     [B(1, True), V(2, 0x12345678), V(3, 3), B(4, False)] + [V(5, s) for s in spells]
+                     + [B(6, True), B(7, True)]))
+    steps.append(msg(159, boolean(False) + u32(0x23456789) + u8(4) + boolean(True) + u16(0) + boolean(False),
+                     [B(1, False), V(2, 0x23456789), V(3, 4), B(4, True), B(6, False), B(7, False)]))
+    steps.append(msg(167, u8(2) + boolean(True) + boolean(False) + u8(3), [V(1, 2), B(2, True), B(3, False),
+                                                                            V(4, 3)]))
+    steps.append(msg(167, u8(3) + boolean(False) + boolean(True) + u8(1), [V(1, 3), B(2, False), B(3, True),
+                                                                            V(4, 1)]))
+    steps.append(msg(165, u8(9) + u32(0x12345678), [V(1, 9), V(2, 0x12345678)]))
+    steps.append(msg(175, s64(0x123456789AB) + s64(-0x23456789ABC), [V(1, 0x123456789AB), V(2, -0x23456789ABC)]))
+    steps.append(msg(183, u8(0xA1) + u8(0xB2) + u8(0xC3) + u8(0xD4) + u8(0xE5) + u8(0xF6) + u8(0x97),
+                     [M(1, [V(1, 0xA1), V(2, 0xB2)]), M(2, [V(1, 0xC3), V(2, 0xD4)]),
+                      M(3, [V(1, 0xE5), V(2, 0xF6)]), V(4, 0x97)]))
+    steps.append(msg(162, u32((1 << 3) | (1 << 17) | (1 << 27)) + u8(5), [V(1, 3), V(1, 17), V(1, 27), V(1, 107)]))
+    case("character state, every field its own value", *steps)
+
+
 def talk_and_channels():
     steps = []
     steps.append(msg(170, u32(0) + text("Rat") + u16(0) + u8(1) + coord(100, 100, 7) + text("Meep!"),
@@ -1137,6 +1280,7 @@ effects()
 creatures()
 player()
 distinctive_fields()
+distinctive_layouts()
 talk_and_channels()
 standin_chat()
 standin_containers()
