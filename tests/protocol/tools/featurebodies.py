@@ -2286,6 +2286,42 @@ def distinctive_bestiary():
     case("bestiary, bosstiary and inspection, every field its own value", *steps)
 
 
+def distinctive_store_and_houses():
+    """Store balances, purchase data, history and houses, each field its own
+    value and each branch once."""
+    steps = []
+    steps.append(msg(168, sm.store_open_parameters(1, 5, 2, 3),
+                     [M(1, [V(1, 1), V(2, 5), V(7, 2), V(8, 3)])]))
+    steps.append(msg(168, sm.store_open_parameters(2, ("Category Ab", "Filter Cd"), 1, 2),
+                     [M(1, [V(1, 2), M(3, [S(1, "Category Ab"), S(2, "Filter Cd")]), V(7, 1), V(8, 2)])]))
+    steps.append(msg(168, sm.store_open_parameters(3, 4, 2, 1), [M(1, [V(1, 3), V(4, 4), V(7, 2), V(8, 1)])]))
+    steps.append(msg(168, sm.store_open_parameters(5, "search Ef", 2, 1),
+                     [M(1, [V(1, 5), S(6, "search Ef"), V(7, 2), V(8, 1)])]))
+    steps.append(msg(223, boolean(True) + s32(0x12345678) + s32(-0x23456789) + s32(0x3456789A),
+                     [B(1, True), M(2, [V(1, 0x12345678), V(2, -0x23456789), V(3, 0x3456789A)])]))
+    steps.append(msg(238, u8(30) + s32(-0x12345678), [V(1, 30), V(3, -0x12345678)]))
+    steps.append(msg(238, u8(1) + u64(0x123456789AB), [V(1, 1), V(2, 0x123456789AB)]))
+    steps.append(msg(253, u32(0x12345678) + u32(0x23456789) + u8(1) + u32(0x3456789A) + u32(0x456789AB) + u8(2)
+                     + s32(-0x1234567) + u8(1) + text("bought") + boolean(True),
+                     [V(1, 0x12345678), V(2, 0x23456789),
+                      M(3, [V(1, 0x3456789A), V(2, 0x456789AB), V(3, 2), V(4, -0x1234567), V(6, 1),
+                            S(5, "bought"), B(7, True)])]))
+    steps.append(msg(203, u32(0x12345678) + u8(0) + u32(0x23456789) + text("single") + text("detail")
+                     + s32(-0x3456789) + u64(0x123456789AB) + s64(-0x23456789ABC),
+                     [V(1, 0x12345678), V(2, 0),
+                      M(3, [V(1, 0x23456789), S(2, "single"), S(3, "detail"), V(4, -0x3456789),
+                            V(5, 0x123456789AB), V(6, -0x23456789ABC)])]))
+    steps.append(msg(198, u32(0x12345678) + u8(0xA1) + u8(0xB2) + u8(0xC3) + u8(0xD4) + u8(0xE5) + u8(0xF6)
+                     + u8(2) + u32(0x23456789) + u32(0x3456789A) + u16(1) + u32(0x456789AB),
+                     [V(1, 0x12345678), V(2, 0xA1), V(3, 0xB2), V(4, 0xC3), V(5, 0xD4), V(6, 0xE5), V(7, 0xF6),
+                      V(8, 0x23456789), V(8, 0x3456789A), V(9, 0x456789AB)]))
+    steps.append(msg(195, u32(0x12345678) + u8(1) + u8(0) + boolean(True),
+                     [V(2, 0x12345678), V(1, 1), V(3, 0), B(4, True)]))
+    steps.append(msg(195, u32(0x23456789) + u8(1) + u8(3), [V(2, 0x23456789), V(1, 1), V(3, 3)]))
+    steps.append(msg(195, u32(0x3456789A) + u8(2) + u8(0), [V(2, 0x3456789A), V(1, 2), V(3, 0)]))
+    case("store balances, history and houses, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2299,6 +2335,7 @@ character_info()
 distinctive_fields()
 distinctive_layouts()
 distinctive_bestiary()
+distinctive_store_and_houses()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
