@@ -2322,6 +2322,86 @@ def distinctive_store_and_houses():
     case("store balances, history and houses, every field its own value", *steps)
 
 
+def distinctive_prey_and_imbuing():
+    """Prey, hunting tasks and imbuing, each field its own value and each
+    state's branch once."""
+    steps = []
+    no1, nf1 = name_and_outfit("Prey Ab", 0x1234, (0x81, 0x92, 0xA3, 0x94), 2)
+    no2, nf2 = name_and_outfit("Prey Cd", 0x2345, (0x85, 0x96, 0xA7, 0x98), 1)
+    tail = u32(0x12345678) + u8(2)
+    tail_fields = [V(9, 0x12345678), V(10, 2)]
+    for state in range(7):
+        wire = u8(0xC1) + u8(state)
+        fields = [V(1, 0xC1), V(2, state)]
+        if state == 0:
+            wire += u8(1)
+            fields.append(V(3, 1))
+        elif state == 2:
+            wire += no1 + u8(3) + u16(0x3456) + u8(0xB7) + u16(0x4567)
+            fields += [M(4, nf1), V(5, 3), V(6, 0x3456), V(7, 0xB7), V(8, 0x4567)]
+        elif state in (4, 6):
+            wire += u8(3) + u16(0x3456) + u8(0xB7)
+            fields += [V(5, 3), V(6, 0x3456), V(7, 0xB7)]
+        if state in (3, 4):
+            wire += u8(2) + no1 + no2
+            fields += [M(4, nf1), M(4, nf2)]
+        elif state in (5, 6):
+            wire += u16(2) + u16(0x5678) + u16(0x6789)
+            fields += [V(11, 0x5678), V(11, 0x6789)]
+        steps.append(msg(232, wire + tail, fields + tail_fields))
+    steps.append(msg(231, u8(0xC2) + u16(0x1234), [V(1, 0xC2), V(2, 0x1234)]))
+    steps.append(msg(233, u32(0x12345678) + u8(0xA1) + u8(0xB2) + u32(0x23456789) + u32(0x3456789A) + u8(0xC3)
+                     + u8(0xD4),
+                     [V(1, 0x12345678), V(2, 0xA1), V(3, 0xB2), V(4, 0x23456789), V(5, 0x3456789A), V(6, 0xC3),
+                      V(7, 0xD4)]))
+    steps.append(msg(186, u16(2) + u16(0x1234) + u8(2) + u16(0x2345) + u8(3) + u8(1) + u8(4) + u8(0xC3)
+                     + u16(0x3456) + u16(0x4567) + u16(0x5678) + u16(0x6789),
+                     [M(1, [V(1, 0x1234), V(2, 2)]), M(1, [V(1, 0x2345), V(2, 3)]),
+                      M(2, [V(1, 4), V(2, 0xC3), M(3, [V(1, 0x3456), V(2, 0x4567)]),
+                            M(4, [V(1, 0x5678), V(2, 0x6789)])])]))
+    for state in (0, 1, 2, 4):
+        wire = u8(0xC4) + u8(state)
+        fields = [V(1, 0xC4), V(2, state)]
+        if state == 0:
+            wire += u8(1)
+            fields.append(V(3, 1))
+        elif state == 2:
+            wire += u16(2) + u16(0x1234) + boolean(True) + u16(0x2345) + boolean(False)
+            fields += [M(4, [V(1, 0x1234), B(2, True)]), M(4, [V(1, 0x2345), B(2, False)])]
+        elif state == 4:
+            wire += u16(0x1234) + boolean(True) + u16(0x3456) + u16(0x4567) + u8(0xB5)
+            fields += [M(4, [V(1, 0x1234), B(2, False)]), B(5, True), V(7, 0x3456), V(6, 0x4567), V(8, 0xB5)]
+        steps.append(msg(187, wire + u32(0x12345678), fields + [V(9, 0x12345678)]))
+
+    def imbuement(n):
+        wire = (u32(0x12345678 + n) + text("Imbuement %d" % n) + text("does %d" % n) + text("kind %d" % n)
+                + u16(0x1234 + n) + u32(0x23456789 + n) + boolean(n % 2 == 0) + u8(1) + u16(0x2345 + n)
+                + text("source %d" % n) + u16(0x3456 + n) + u32(0x3456789A + n) + u8(0xA0 + n)
+                + u32(0x456789AB + n))
+        fields = [V(1, 0x12345678 + n), S(2, "Imbuement %d" % n), S(3, "does %d" % n), S(4, "kind %d" % n),
+                  V(5, 0x1234 + n), V(6, 0x23456789 + n), B(7, n % 2 == 0),
+                  M(8, [M(1, [V(1, 0x2345 + n), V(2, 0x3456 + n)]), S(2, "source %d" % n)]),
+                  V(9, 0x3456789A + n), V(10, 0xA0 + n), V(11, 0x456789AB + n)]
+        return wire, fields
+
+    first, second = imbuement(0), imbuement(1)
+    for type_wire, type_fields in ((u16(UPGRADEABLE) + u8(0xB9), [V(1, UPGRADEABLE), V(2, 0xB9)]),
+                                   (u16(PLAIN), [V(1, PLAIN)])):
+        steps.append(msg(235, type_wire + u8(2) + boolean(True) + first[0] + u32(0x56789ABC) + u32(0x6789ABCD)
+                         + boolean(False) + u16(1) + second[0] + u32(2) + u16(0x4567) + u16(0x5678)
+                         + u16(0x6789) + u16(0x789A),
+                         type_fields + [M(3, [B(1, True), M(2, first[1]), V(3, 0x56789ABC), V(4, 0x6789ABCD)]),
+                                        M(3, [B(1, False)]), M(4, second[1]),
+                                        M(5, [V(1, 0x4567), V(2, 0x5678)]), M(5, [V(1, 0x6789), V(2, 0x789A)])]))
+    coins = with_type(item(CUMULATIVE, count=0x63))
+    steps.append(msg(93, u8(1) + u8(6) + coins[0] + u8(2) + boolean(True) + text("Slot Ab") + u16(0x1234)
+                     + u32(0x12345678) + boolean(False) + boolean(False),
+                     [M(1, [V(1, 6), M(2, coins[1]),
+                            M(3, [B(1, True), S(2, "Slot Ab"), V(3, 0x1234), V(4, 0x12345678), B(5, False)]),
+                            M(3, [B(1, False)])])]))
+    case("prey, hunting tasks and imbuing, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2336,6 +2416,7 @@ distinctive_fields()
 distinctive_layouts()
 distinctive_bestiary()
 distinctive_store_and_houses()
+distinctive_prey_and_imbuing()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
