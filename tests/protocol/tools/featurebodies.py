@@ -2402,6 +2402,77 @@ def distinctive_prey_and_imbuing():
     case("prey, hunting tasks and imbuing, every field its own value", *steps)
 
 
+def distinctive_outfits_and_quests():
+    """Outfit dialog, podium, blessings, quests, exiva options and hirelings,
+    each field its own value and each mode's branch once."""
+    steps = []
+    cw, cf = outfit(0x1234, (0x81, 0x92, 0xA3, 0x94), 3, with_object_look=False)
+    mount_wire = u16(0x2345) + u8(0x85) + u8(0x96) + u8(0xA7) + u8(0x98)
+    mount_fields = M(2, [V(1, 0x2345), M(2, [V(1, 0x85), V(2, 0x96), V(3, 0xA7), V(4, 0x98)])])
+    o1 = available(0x3456, "Outfit Ab", 2, 1, 0x12345678)
+    o2 = available(0x4567, "Outfit Cd", 1, 0)
+    m1 = available(0x5678, "Mount Ef", 0, 1, 0x23456789, with_addons=False)
+    s1 = available(0x6789, "Summon Gh", 0, 3, with_addons=False)
+    socket = socket_configuration(0x1234, 0x2345, 7, 0x3456, 0xB1, True, False, 2)
+    for mode in (0, 1, 3, 4, 5):
+        wire = (cw + mount_wire + u16(0x789A) + u16(2) + o1[0] + o2[0] + u16(1) + m1[0] + u16(1) + s1[0] + u8(mode)
+                + boolean(True))
+        fields = [M(1, cf), mount_fields, V(3, 0x789A), M(4, o1[1]), M(4, o2[1]), M(5, m1[1]), M(6, s1[1]),
+                  V(7, mode), B(8, True)]
+        if mode == 0:
+            wire += boolean(False)
+            fields.append(B(12, False))
+        elif mode == 3:
+            wire += u32(0x3456789A)
+            fields.append(V(9, 0x3456789A))
+        elif mode in (4, 5):
+            wire += u16(2) + u16(0x1357) + u16(0x2468) + u16(0x3579) + u16(0x468A)
+            fields += [M(10, [V(1, 0x1357), V(2, 0x2468)]), M(10, [V(1, 0x3579), V(2, 0x468A)])]
+            if mode == 5:
+                wire += socket[0]
+                fields.append(M(11, socket[1]))
+        steps.append(msg(200, wire, fields))
+    pw, pf = full_outfit(0x1234, (0x81, 0x92, 0xA3, 0x94), 3)
+    sw, sf = full_outfit(0x4567, (0x85, 0x96, 0xA7, 0x98), 1)
+    steps.append(msg(194, pw + u16(0x2345) + boolean(True) + u16(2) + u16(0x3456) + text("Skin Ab") + sw
+                     + u16(0x5678) + text("Skin Cd") + pw + socket[0],
+                     [M(1, pf), V(2, 0x2345), M(3, [V(1, 0x3456), S(2, "Skin Ab"), M(3, sf)]),
+                      M(3, [V(1, 0x5678), S(2, "Skin Cd"), M(3, pf)]), M(4, socket[1])]))
+    steps.append(msg(194, pw + u16(0x2345) + boolean(False) + u16(2) + u16(0x3456) + u16(0x5678) + socket[0],
+                     [M(1, pf), V(2, 0x2345), M(3, [V(1, 0x3456)]), M(3, [V(1, 0x5678)]), M(4, socket[1])]))
+    for a, b in ((57, 255), (255, 43)):
+        steps.append(msg(155, u8(2) + u16(32) + u8(0xA1) + u8(0xB2) + u16(256) + u8(0xC3) + u8(0xD4) + boolean(True)
+                         + u8(0x61) + u8(0x72) + u8(0x83) + u8(0x94) + u8(a) + u8(b) + boolean(False) + boolean(True)
+                         + u8(1) + u32(0x12345678) + u8(6) + text("used"),
+                         [M(1, [V(1, 32), V(2, 0xA1), V(3, 0xB2)]), M(1, [V(1, 256), V(2, 0xC3), V(3, 0xD4)]),
+                          B(2, True), V(3, 0x61), V(4, 0x72), V(5, 0x83), V(6, 0x94),
+                          V(7, 100 if a == 255 else a), V(9, 100 if a == 255 else a // 10),
+                          V(8, 100 if b == 255 else b), V(10, 100 if b == 255 else b // 10),
+                          B(11, False), B(12, True), M(13, [V(1, 0x12345678), V(2, 6), S(3, "used")])]))
+    steps.append(msg(240, u16(2) + u16(0x1234) + text("Quest Ab") + boolean(True) + u16(0x2345) + text("Quest Cd")
+                     + boolean(False),
+                     [M(1, [V(1, 0x1234), S(2, "Quest Ab"), B(3, True)]),
+                      M(1, [V(1, 0x2345), S(2, "Quest Cd"), B(3, False)])]))
+    steps.append(msg(241, u16(0x1234) + u8(2) + u16(0x2345) + text("Flag Ab") + text("does a") + u16(0x3456)
+                     + text("Flag Cd") + text("does c"),
+                     [V(1, 0x1234), M(2, [V(1, 0x2345), S(2, "Flag Ab"), S(3, "does a")]),
+                      M(2, [V(1, 0x3456), S(2, "Flag Cd"), S(3, "does c")])]))
+    steps.append(msg(208, boolean(True) + u8(0xB1) + u8(2) + u16(0x1234) + text("Line Ab") + text("Flag Ab")
+                     + text("does a") + u16(0x2345) + text("Line Cd") + text("Flag Cd") + text("does c"),
+                     [B(1, True), V(2, 0xB1),
+                      M(3, [V(1, 0x1234), S(2, "Line Ab"), S(3, "Flag Ab"), S(4, "does a")]),
+                      M(3, [V(1, 0x2345), S(2, "Line Cd"), S(3, "Flag Cd"), S(4, "does c")])]))
+    steps.append(msg(208, boolean(False) + u16(0x3456) + text("Flag Ef") + text("does e"),
+                     [M(3, [V(1, 0x3456), S(3, "Flag Ef"), S(4, "does e")])]))
+    flags = (True, False, True, True, False, False)
+    lists = [["Friend A", "Friend B"], ["Guild C"], [], ["Enemy D", "Enemy E", "Enemy F"]]
+    steps.append(msg(202, b"".join(boolean(f) for f in flags) + b"".join(texts(u16, l) for l in lists),
+                     [M(1, [B(i + 1, f) for i, f in enumerate(flags)]
+                        + [S(7 + i, n) for i, l in enumerate(lists) for n in l])]))
+    steps.append(msg(219, u32(0x12345678) + u32(0x23456789), [V(1, 0x12345678), V(2, 0x23456789)]))
+    case("outfits, podiums, blessings, quests and exiva options, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2417,6 +2488,7 @@ distinctive_layouts()
 distinctive_bestiary()
 distinctive_store_and_houses()
 distinctive_prey_and_imbuing()
+distinctive_outfits_and_quests()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
