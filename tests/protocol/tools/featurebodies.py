@@ -2473,6 +2473,82 @@ def distinctive_outfits_and_quests():
     case("outfits, podiums, blessings, quests and exiva options, every field its own value", *steps)
 
 
+def distinctive_social():
+    """Friends, VIP list and team finder, each field its own value and each
+    kind's and activity's branch once."""
+    steps = []
+    ow, of = full_outfit(0x1234, (0x81, 0x92, 0xA3, 0x94), 3)
+    steps.append(msg(116, u8(2) + u16(1) + u32(0x12345678) + u32(0x23456789) + text("Anna") + text("Hero")
+                     + text("World Ab") + text("Knight") + u16(0x2345) + ow + u8(3) + u32(0x3456789A),
+                     [V(1, 2), M(3, [M(1, [V(1, 0x12345678), V(2, 0x23456789), S(3, "Anna"), B(4, True),
+                                           S(5, "Hero"), S(6, "World Ab"), S(7, "Knight"), V(8, 0x2345),
+                                           M(10, of)]),
+                                     V(2, 0x3456789A), V(3, 3)])]))
+    steps.append(msg(116, u8(3) + u16(1) + boolean(True) + u32(0x12345678) + text("Bo") + text("Scout")
+                     + text("Invited by") + u32(0x23456789),
+                     [V(1, 3), M(4, [M(1, [V(1, 0x12345678), S(3, "Bo"), B(4, True), S(5, "Scout")]),
+                                     V(2, 0x23456789), B(3, True), S(4, "Invited by")])]))
+    steps.append(msg(116, u8(4) + u16(1) + u32(0x12345678) + text("Cid") + u32(0x23456789),
+                     [V(1, 4), M(5, [M(1, [V(1, 0x12345678), S(3, "Cid"), B(4, True)]), V(2, 0x23456789)])]))
+    steps.append(msg(116, u8(5) + u32(0x12345678) + boolean(True) + boolean(False) + boolean(True) + boolean(False)
+                     + u32(0x23456789) + boolean(True) + text("Loyal") + u8(1) + u32(0x3456789A) + text("Badge")
+                     + u8(1) + u32(0x456789AB) + text("Dan") + boolean(False) + text("Title") + text("World Cd")
+                     + text("Druid") + u16(0x2345) + boolean(True) + ow,
+                     [V(1, 5), M(6, [B(1, True), B(2, False), B(3, True), B(4, True), B(5, False),
+                                     V(6, 0x12345678), V(7, 0x23456789), S(8, "Loyal"),
+                                     M(9, [V(1, 0x3456789A), S(2, "Badge")]),
+                                     M(10, [V(2, 0x456789AB), S(3, "Dan"), B(4, False), S(5, "Title"),
+                                            S(6, "World Cd"), S(7, "Druid"), V(8, 0x2345), B(9, True),
+                                            M(10, of)])])]))
+    steps.append(msg(116, u8(6) + u8(1) + u32(0x12345678) + text("Explorer") + text("Saw it all") + boolean(True)
+                     + boolean(False),
+                     [V(1, 6), M(7, [V(1, 0x12345678), S(2, "Explorer"), S(3, "Saw it all"), B(4, True),
+                                     B(5, False)])]))
+    steps.append(msg(116, u8(8) + u8(2) + u8(2) + boolean(True) + boolean(False) + boolean(True)
+                     + u8(3) + boolean(False) + boolean(True) + boolean(True),
+                     [V(1, 8), M(8, [V(1, 2), B(2, True), B(3, False), B(4, True)]),
+                      M(8, [V(1, 3), B(2, False), B(3, True), B(4, True)])]))
+    steps.append(msg(210, u32(0x12345678) + text("Buddy Ab") + text("note") + u32(0x23456789) + boolean(True)
+                     + u8(4) + u8(2) + u8(0xA1) + u8(0xB2),
+                     [M(1, [V(1, 0x12345678), S(2, "Buddy Ab"), S(3, "note"), V(4, 0x23456789), B(5, True),
+                            V(6, 4), V(7, 0xA1), V(7, 0xB2)])]))
+    steps.append(msg(211, u32(0x12345678) + u8(3), [M(1, [V(1, 0x12345678), V(6, 3)])]))
+    steps.append(msg(212, u8(2) + u8(0xA1) + text("Group Ab") + boolean(True) + u8(0xB2) + text("Group Cd")
+                     + boolean(False) + u8(0xC3),
+                     [M(1, [V(1, 0xA1), S(2, "Group Ab"), B(3, True)]),
+                      M(1, [V(1, 0xB2), S(2, "Group Cd"), B(3, False)]), V(2, 0xC3)]))
+
+    def settings(activity):
+        wire = (u16(0x1234) + u16(0x2345) + u8(0xA1) + u16(0x3456) + u16(0x4567) + u32(0x12345678)
+                + u8(activity))
+        fields = [V(1, 0x1234), V(2, 0x2345), V(3, 0xA1), V(4, 0x3456), V(5, 0x4567), V(6, 0x12345678)]
+        act = [V(1, activity)]
+        if activity == 1:
+            wire += u16(0x5678)
+            act.append(V(4, 0x5678))
+        elif activity == 2:
+            wire += u16(0x6789) + u16(0x789A)
+            act += [V(2, 0x6789), V(3, 0x789A)]
+        elif activity == 3:
+            wire += u16(0x89AB)
+            act.append(V(5, 0x89AB))
+        return wire, fields + [M(7, act)]
+
+    for activity in (1, 2, 3, 4):
+        sw, sf = settings(activity)
+        steps.append(msg(44, u8(0) + sw + u16(2) + u32(0x23456789) + text("Member Ab") + u16(0x1357) + u8(1)
+                         + u8(3) + u32(0x3456789A) + text("Member Cd") + u16(0x2468) + u8(2) + u8(4),
+                         [V(1, 0), M(2, sf), M(3, [V(1, 0x23456789), S(2, "Member Ab"), V(3, 0x1357), V(4, 1),
+                                                   V(5, 3)]),
+                          M(3, [V(1, 0x3456789A), S(2, "Member Cd"), V(3, 0x2468), V(4, 2), V(5, 4)])]))
+    sw, sf = settings(2)
+    steps.append(msg(45, u8(0) + u16(1) + u32(0x23456789) + text("Team Ab") + sw + u8(2),
+                     [V(1, 0), M(2, [V(1, 0x23456789), S(2, "Team Ab"), M(3, sf), V(4, 2)])]))
+    steps.append(msg(44, u8(1), [V(1, 1)]))
+    steps.append(msg(45, u8(1), [V(1, 1)]))
+    case("friends, VIP list and team finder, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2489,6 +2565,7 @@ distinctive_bestiary()
 distinctive_store_and_houses()
 distinctive_prey_and_imbuing()
 distinctive_outfits_and_quests()
+distinctive_social()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
