@@ -2549,6 +2549,84 @@ def distinctive_social():
     case("friends, VIP list and team finder, every field its own value", *steps)
 
 
+def distinctive_wheel_forge_and_analysers():
+    """Skill wheel, forge and hunting analysers, each field its own value and
+    each branch once."""
+    steps = []
+    block = [0x1100 + 0x101 * n for n in range(36)]
+    gems = (u8(3) + u8(0xA1) + boolean(True) + u8(3) + u8(0) + u8(0xB2)
+            + u8(0xA2) + boolean(False) + u8(1) + u8(1) + u8(0xB3) + u8(0xC4)
+            + u8(0xA3) + boolean(True) + u8(2) + u8(2) + u8(0xB5) + u8(0xC6) + u8(0xD7))
+    gem_fields = [M(9, [V(1, 0xA1), B(2, True), V(3, 3), V(4, 0), V(5, 0xB2)]),
+                  M(9, [V(1, 0xA2), B(2, False), V(3, 1), V(4, 1), V(5, 0xB3), V(6, 0xC4)]),
+                  M(9, [V(1, 0xA3), B(2, True), V(3, 2), V(4, 2), V(5, 0xB5), V(6, 0xC6), V(7, 0xD7)])]
+    steps.append(msg(95, u32(0x12345678) + boolean(True) + u8(2) + u8(4) + u16(0x1234) + u16(0x2345)
+                     + b"".join(u16(v) for v in block) + u16(2) + u16(0x3456) + u16(0x4567) + u8(2) + u8(0xE1)
+                     + u8(0xF2) + gems,
+                     [V(1, 0x12345678), V(2, 2), V(3, 4), V(4, 0x1234), V(5, 0x2345)] + [V(6, v) for v in block]
+                     + [V(7, 0x3456), V(7, 0x4567), V(8, 0xE1), V(8, 0xF2)] + gem_fields))
+    steps.append(msg(95, u32(0x23456789) + boolean(False), [V(1, 0x23456789)]))
+    steps.append(msg(134, u8(2) + u8(0xA1) + u8(2) + u8(0xB1) + u64(0x123456789AB) + u8(0xB2) + u64(0x23456789ABC)
+                     + u8(0xA2) + u8(0) + u8(1) + u8(0xC1) + u8(0xC2) + u8(1) + u8(0xD1) + u64(0x3456789ABCD)
+                     + u8(1) + u8(0xD2) + u64(0x456789ABCDE)
+                     + u8(0x21) + u8(0x32) + u8(0x43) + u8(0x54) + u16(0x1234) + u16(0x2345) + u8(0x65)
+                     + u8(0x76) + u8(0x87) + u8(0x98) + u8(0xA9) + u8(0xBA) + u8(0xCB),
+                     [M(1, [V(1, 0xA1), V(2, 0xB1), V(3, 0x123456789AB)]),
+                      M(1, [V(1, 0xA1), V(2, 0xB2), V(3, 0x23456789ABC)]),
+                      M(15, [V(1, 0xC1), V(2, 0xC2)]), M(16, [V(1, 0xD1), V(2, 0x3456789ABCD)]),
+                      M(17, [V(1, 0xD2), V(2, 0x456789ABCDE)]),
+                      V(2, 0x21), V(3, 0x32), V(4, 0x43), V(5, 0x54), V(6, 0x1234), V(7, 0x2345), V(8, 0x65),
+                      V(9, 0x76), V(10, 0x87), V(11, 0x98), V(12, 0xA9), V(13, 0xBA), V(14, 0xCB)]))
+    t1, f1 = up(UPGRADEABLE, 7)
+    t2, f2 = up(PLAIN)
+    fusion = u8(2) + t1 + u16(0x1234) + t2 + u16(0x2345)
+    fusion_fields = [M(1, [M(1, f1), V(2, 0x1234)]), M(1, [M(1, f2), V(2, 0x2345)])]
+    transfer = u16(1) + t2 + u16(0x3456) + u16(1) + u16(0x4567) + u16(0x5678)
+    transfer_fields = [M(1, [M(1, f2), V(2, 0x3456)]), M(2, [V(1, 0x4567), V(2, 0x5678)])]
+    steps.append(msg(135, u16(1) + fusion + u16(1) + u8(0) + u8(1) + transfer + u8(0) + u16(0x6789),
+                     [M(1, fusion_fields), M(4, []), M(2, transfer_fields), V(3, 0x6789)]))
+    steps.append(msg(136, u16(0x1234) + u16(0x2345) + u8(2) + u32(0x12345678) + u8(0xA1) + text("fused")
+                     + boolean(True) + u32(0x23456789) + u8(0xB2) + text("moved") + boolean(False),
+                     [V(1, 0x1234), V(2, 0x2345), M(3, [V(1, 0x12345678), V(2, 0xA1), S(3, "fused"), B(4, True)]),
+                      M(3, [V(1, 0x23456789), V(2, 0xB2), S(3, "moved"), B(4, False)])]))
+    t3, f3 = up(UPGRADEABLE, 9)
+    for bonus in (2, 6, 3):
+        wire = u8(1) + boolean(True) + boolean(False) + t1 + t2 + u8(bonus)
+        fields = [V(1, 1), B(8, True), B(2, False), M(3, f1), M(4, f2), V(5, bonus)]
+        if bonus == 2:
+            wire += u8(0xB7)
+            fields.append(V(6, 0xB7))
+        elif bonus == 6:
+            wire += t3
+            fields.append(M(7, f3))
+        steps.append(msg(138, wire, fields))
+    for names in (True, False):
+        wire = (u32(0x12345678) + u32(0x23456789) + u8(1) + u8(1) + u32(0x3456789A) + boolean(True)
+                + u64(0x123456789AB) + u64(0x23456789ABC) + u64(0x3456789ABCD) + u64(0x456789ABCDE)
+                + boolean(names))
+        fields = [V(1, 0x12345678), V(2, 0x23456789), V(3, 1),
+                  M(4, [V(1, 0x3456789A), B(2, True), V(3, 0x123456789AB), V(4, 0x23456789ABC),
+                        V(5, 0x3456789ABCD), V(6, 0x456789ABCDE)])]
+        if names:
+            wire += u8(1) + u32(0x3456789A) + text("Member Ab")
+            fields.append(M(5, [V(1, 0x3456789A), S(2, "Member Ab")]))
+        steps.append(msg(43, wire, fields))
+    steps.append(msg(204, u8(0) + u32(0x12345678), [V(1, 0), V(2, 0x12345678)]))
+    steps.append(msg(204, u8(1) + u32(0x23456789) + u8(11), [V(1, 1), V(2, 0x23456789), V(3, 11)]))
+    steps.append(msg(204, u8(2) + u32(0x3456789A) + u8(7) + text("Source Ab"),
+                     [V(1, 2), V(2, 0x3456789A), V(3, 7), S(4, "Source Ab")]))
+    steps.append(msg(205, u16(2) + u16(UPGRADEABLE) + u8(0xB1) + u64(0x123456789AB) + u16(PLAIN)
+                     + u64(0x23456789ABC),
+                     [M(1, [V(1, UPGRADEABLE), V(3, 0xB1), V(2, 0x123456789AB)]),
+                      M(1, [V(1, PLAIN), V(2, 0x23456789ABC)])]))
+    coins = with_type(item(CUMULATIVE, count=0x63))
+    tiered = with_type(item(UPGRADEABLE, tier=7))
+    steps.append(msg(207, coins[0] + text("Coins Ab"), [M(1, coins[1]), S(2, "Coins Ab")]))
+    no, nf = name_and_outfit("Monster Ab", 0x1234, (0x81, 0x92, 0xA3, 0x94), 3)
+    steps.append(msg(209, no + u8(2) + coins[0] + tiered[0], [M(1, nf), M(2, coins[1]), M(2, tiered[1])]))
+    case("skill wheel, forge and analysers, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2566,6 +2644,7 @@ distinctive_store_and_houses()
 distinctive_prey_and_imbuing()
 distinctive_outfits_and_quests()
 distinctive_social()
+distinctive_wheel_forge_and_analysers()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
