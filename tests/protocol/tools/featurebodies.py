@@ -2627,6 +2627,68 @@ def distinctive_wheel_forge_and_analysers():
     case("skill wheel, forge and analysers, every field its own value", *steps)
 
 
+def distinctive_character_pages():
+    """The character information pages not laid out in a table, each field
+    its own value and each branch once."""
+    steps = []
+
+    def page(kind, body, fields):
+        steps.append(msg(218, u8(kind) + u8(0) + body, [V(1, kind), V(2, 0)] + fields))
+
+    ow, of = full_outfit(0x1234, (0x81, 0x92, 0xA3, 0x94), 3)
+    page(0, text("Name Ab") + text("Knight") + u16(0x2345) + ow + boolean(True) + text("Title Cd"),
+         [M(3, [S(1, "Name Ab"), S(2, "Knight"), V(3, 0x2345), M(4, of), B(6, True), S(7, "Title Cd")])])
+    page(4, u16(0x1234) + u16(0x2345) + u16(2) + u32(0x12345678) + text("Kill Ab") + u8(4) + u32(0x23456789)
+         + text("Kill Cd") + u8(2),
+         [V(15, 0x1234), V(16, 0x2345), M(7, [V(1, 0x12345678), S(2, "Kill Ab"), V(3, 4)]),
+          M(7, [V(1, 0x23456789), S(2, "Kill Cd"), V(3, 2)])])
+    page(5, u16(0x1234) + u16(0x2345) + u16(2) + u16(0x3456) + u32(0x12345678) + boolean(True) + text("Secret Ab")
+         + text("found it") + u8(0xB1) + u16(0x4567) + u32(0x23456789) + boolean(False),
+         [M(8, [V(1, 0x1234), V(2, 0x2345),
+                M(3, [V(1, 0x3456), V(2, 0x12345678), B(3, True), S(4, "Secret Ab"), S(5, "found it"),
+                      V(6, 0xB1)]),
+                M(3, [V(1, 0x4567), V(2, 0x23456789), B(3, False)])])])
+    lists = b""
+    list_fields = []
+    for number in range(1, 6):
+        lists += u16(2) + u16(UPGRADEABLE) + u8(0xA0 + number) + u32(0x12345678 + number) + u16(PLAIN) \
+            + u32(0x23456789 + number)
+        list_fields += [M(number, [V(1, UPGRADEABLE), V(2, 0xA0 + number), V(3, 0x12345678 + number)]),
+                        M(number, [V(1, PLAIN), V(3, 0x23456789 + number)])]
+    page(6, lists, [M(9, list_fields)])
+    page(7, u16(1) + u16(0x1234) + text("Outfit Ab") + u8(3) + u8(2) + u32(0x12345678) + u8(0x81) + u8(0x92)
+         + u8(0xA3) + u8(0x94) + u16(1) + u16(0x2345) + text("Mount Cd") + u8(1) + u32(0x23456789) + u8(0x85)
+         + u8(0x96) + u8(0xA7) + u8(0x98) + u16(1) + u16(0x3456) + text("Skin Ef") + u8(0) + u32(0x3456789A),
+         [M(10, [M(1, [V(1, 0x1234), S(2, "Outfit Ab"), V(6, 3), V(5, 2), V(4, 0x12345678)]),
+                 M(2, [V(1, 0x81), V(2, 0x92), V(3, 0xA3), V(4, 0x94)]),
+                 M(3, [V(1, 0x2345), S(2, "Mount Cd"), V(5, 1), V(4, 0x23456789)]),
+                 M(4, [V(1, 0x85), V(2, 0x96), V(3, 0xA7), V(4, 0x98)]),
+                 M(5, [V(1, 0x3456), S(2, "Skin Ef"), V(5, 0), V(4, 0x3456789A)])])])
+    page(7, u16(0) + u16(0) + u16(0), [M(10, [])])
+    page(8, u32(0x12345678) + u32(0x23456789) + u8(1) + text("Blessing Ab") + u8(0xB1) + u8(0xC2) + u8(0xD3)
+         + u8(0xE4) + boolean(True) + u8(0xF5) + u8(2) + u8(3) + u8(1) + u8(1) + text("Hireling Cd") + u8(0xA6)
+         + u16(1) + u16(0x1234) + text("House Ef") + u8(0x97),
+         [M(11, [V(1, 0x12345678), V(2, 0x23456789), M(3, [S(1, "Blessing Ab"), V(2, 0xB1)]), V(4, 0xC2),
+                 V(5, 0xD3), V(6, 0xE4), B(7, True), V(8, 0xF5), V(9, 3), V(9, 1),
+                 M(10, [S(1, "Hireling Cd"), V(2, 0xA6)]), M(11, [V(1, 0x1234), S(2, "House Ef"), V(3, 0x97)])])])
+    coins = with_type(item(CUMULATIVE, count=0x63))
+    page(9, u8(1) + u8(13) + text("Object Ab") + coins[0] + u8(2) + u16(0x1234) + u16(0x2345) + u8(1)
+         + text("key a") + text("value a") + text("Character Cd") + ow + u8(1) + text("key b") + text("value b"),
+         [M(12, [V(5, 13), S(2, "Object Ab"), M(1, coins[1]), V(3, 0x1234), V(3, 0x2345),
+                 M(4, [S(1, "key a"), S(2, "value a")])]),
+          M(12, [S(2, "Character Cd"), M(6, of), M(4, [S(1, "key b"), S(2, "value b")])])])
+    page(10, boolean(True) + boolean(False) + boolean(True) + text("Loyal Ab") + u8(2) + u32(0x12345678)
+         + text("Badge Cd") + u32(0x23456789) + text("Badge Ef"),
+         [M(13, [B(1, True), B(2, False), B(3, True), S(4, "Loyal Ab"), M(5, [V(1, 0x12345678), S(2, "Badge Cd")]),
+                 M(5, [V(1, 0x23456789), S(2, "Badge Ef")])])])
+    page(10, boolean(False), [M(13, [B(1, False)])])
+    page(11, u8(0xB1) + u8(2) + u8(0xC2) + text("Title Ab") + text("earned a") + boolean(True) + boolean(False)
+         + u8(0xD3) + text("Title Cd") + text("earned c") + boolean(False) + boolean(True),
+         [M(14, [V(1, 0xB1), M(2, [V(1, 0xC2), S(2, "Title Ab"), S(3, "earned a"), B(4, True), B(5, False)]),
+                 M(2, [V(1, 0xD3), S(2, "Title Cd"), S(3, "earned c"), B(4, False), B(5, True)])])])
+    case("character information pages, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2645,6 +2707,7 @@ distinctive_prey_and_imbuing()
 distinctive_outfits_and_quests()
 distinctive_social()
 distinctive_wheel_forge_and_analysers()
+distinctive_character_pages()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
