@@ -2689,6 +2689,103 @@ def distinctive_character_pages():
     case("character information pages, every field its own value", *steps)
 
 
+def distinctive_map_houses_and_rewards():
+    """Cyclopedia map data of every kind, house data in every state, daily
+    rewards and the market's detail, each field its own value."""
+    steps = []
+    where = coord(0x1234, 0x2345, 7)
+    here = C(1, 0x1234, 0x2345, 7)
+    kinds = [
+        (0, where + u8(0xB1) + text("Marker Ab"), M(1, [here, V(2, 0xB1), S(3, "Marker Ab")])),
+        (1, u16(1) + u16(0x1234) + u8(3) + u8(57) + u16(2) + u16(0x2345) + u16(0x3456) + u16(1) + u16(0x4567),
+         M(2, [M(1, [V(1, 0x1234), V(2, 3), F(3, 0.57)]), V(2, 0x2345), V(2, 0x3456), V(3, 0x4567)])),
+        (2, where + u8(1), M(3, [here, V(2, 1)])),
+        (3, u16(0x1234) + u8(0xB2), M(4, [V(1, 0x1234), V(3, 0xB2)])),
+        (4, u16(0x2345) + u8(0xB3), M(4, [V(2, 0x2345), V(3, 0xB3)])),
+        (5, u16(0x3456) + u8(0xB4) + u8(1) + where + u8(1), M(5, [V(1, 0x3456), V(2, 0xB4), M(3, [here, V(2, 1)])])),
+        (6, where + u8(2) + u16(0x4567) + u16(0x5678), M(6, [here, V(2, 0x4567), V(2, 0x5678)])),
+        (7, u8(1) + u16(0x1234) + u8(2) + u16(0x2345) + boolean(True) + u8(2) + u16(0x3456) + boolean(False) + u8(1),
+         M(7, [V(1, 0x1234), M(2, [V(1, 0x2345), B(2, True), V(3, 2)]), M(2, [V(1, 0x3456), B(2, False), V(3, 1)])])),
+        (8, u16(0x6789) + boolean(True), M(8, [V(1, 0x6789), B(2, True)])),
+        (9, u64(0x123456789AB) + u8(1) + u16(0x789A) + boolean(True) + u64(0x23456789ABC),
+         M(9, [V(1, 0x123456789AB), M(2, [V(1, 0x789A), B(2, True), V(3, 0x23456789ABC)])])),
+        (10, u16(0x89AB), M(10, [V(1, 0x89AB)])),
+    ]
+    for k, body, field in kinds:
+        steps.append(msg(221, u8(k) + body, [field]))
+
+    def house(n, state, bidder="", a=False, f12=False, t=False):
+        wire = u32(0x12345678 + n) + boolean(n % 2 == 0) + u8(state)
+        fields = [V(1, 0x12345678 + n), B(2, n % 2 == 0), V(3, state)]
+        if state == 0:
+            wire += text(bidder) + boolean(a) + u8(0xA1)
+            fields += [S(4, bidder), B(5, a), V(6, 0xA1)]
+            if bidder:
+                wire += u32(0x23456789) + u64(0x123456789AB)
+                fields += [V(7, 0x23456789), V(8, 0x123456789AB)]
+            if a:
+                wire += u64(0x23456789ABC)
+                fields.append(V(9, 0x23456789ABC))
+            return wire, fields
+        if state not in (2, 3, 4):
+            return wire, fields
+        wire += text("Owner %d" % n) + u32(0x3456789A) + boolean(f12)
+        fields += [S(10, "Owner %d" % n), V(11, 0x3456789A), B(12, f12)]
+        if f12:
+            wire += u8(0xB2) + u8(0xC3)
+            fields += [V(13, 0xB2), V(14, 0xC3)]
+        if state == 3:
+            wire += u32(0x456789AB) + text("Buyer %d" % n) + boolean(True) + u64(0x3456789ABCD) + boolean(t)
+            fields += [V(15, 0x456789AB), S(16, "Buyer %d" % n), B(17, True), V(18, 0x3456789ABCD), B(19, t)]
+            if t:
+                wire += u8(0xD4) + u8(0xE5)
+                fields += [V(20, 0xD4), V(21, 0xE5)]
+            if f12:
+                wire += u8(0xF6)
+                fields.append(V(22, 0xF6))
+        if state == 4:
+            wire += u32(0x56789ABC)
+            fields.append(V(23, 0x56789ABC))
+            if f12:
+                wire += u8(0x97)
+                fields.append(V(24, 0x97))
+        return wire, fields
+
+    houses = [house(0, 0, "Bidder Ab", True), house(1, 0), house(2, 1), house(3, 2, f12=True), house(4, 3, f12=True, t=True),
+              house(5, 3), house(6, 4, f12=True), house(7, 4)]
+    steps.append(msg(199, u16(len(houses)) + b"".join(w for w, _ in houses), [M(1, f) for _, f in houses]))
+
+    pick = (u8(1) + u8(0xB1) + u8(2) + u16(0x1234) + text("Pick Ab") + u32(0x12345678) + u16(0x2345) + text("Pick Cd")
+            + u32(0x23456789))
+    pick_fields = [V(1, 1), V(2, 0xB1), M(3, [M(1, [V(1, 0x1234)]), S(2, "Pick Ab"), V(3, 0x12345678)]),
+                   M(3, [M(1, [V(1, 0x2345)]), S(2, "Pick Cd"), V(3, 0x23456789)])]
+    fixed = (u8(2) + u8(4) + u8(1) + u16(0x3456) + text("Fixed Ef") + u8(0xC2) + u8(2) + u8(0xD3) + u8(3)
+             + u16(0x4567) + u8(9))
+    fixed_fields = [V(1, 2), V(4, 0xD3), V(5, 0x4567), M(3, [M(1, [V(1, 0x3456)]), S(2, "Fixed Ef"), V(4, 0xC2)])]
+    steps.append(msg(228, u8(1) + pick + fixed + u8(2) + text("Bonus Ab") + u8(0xE4) + text("Bonus Cd") + u8(0xF5)
+                     + u8(0x96),
+                     [M(1, [M(1, pick_fields), M(2, fixed_fields)]), M(2, [S(1, "Bonus Ab"), V(2, 0xE4)]),
+                      M(2, [S(1, "Bonus Cd"), V(2, 0xF5)]), V(3, 0x96)]))
+    steps.append(msg(229, u8(2) + u32(0x12345678) + u8(2) + text("joker") + u16(0x1234) + u32(0x23456789) + u8(1)
+                     + text("tool") + u16(0x2345),
+                     [M(1, [V(1, 0x12345678), V(2, 2), S(3, "joker"), V(4, 0x1234)]),
+                      M(1, [V(1, 0x23456789), V(2, 1), S(3, "tool"), V(4, 0x2345)])]))
+
+    t1, f1 = up(UPGRADEABLE, 7)
+    infos = ["info %02d" % n for n in range(1, 24)]
+    info_fields = [S(n, infos[n - 1]) for n in range(1, 16)] + [S(17, infos[15]), S(16, infos[16])] \
+        + [S(n, infos[n - 1]) for n in range(18, 24)]
+
+    def day(n):
+        return (u32(0x12345678 + n) + u64(0x123456789AB + n) + u64(0x23456789ABC + n) + u64(0x3456789ABCD + n),
+                [V(1, 0x12345678 + n), V(2, 0x123456789AB + n), V(3, 0x23456789ABC + n), V(4, 0x3456789ABCD + n)])
+
+    d1, d2, d3 = day(1), day(2), day(3)
+    steps.append(msg(248, t1 + b"".join(text(i) for i in infos) + u8(1) + d1[0] + u8(2) + d2[0] + d3[0],
+                     [M(1, f1), M(2, info_fields), M(3, d1[1]), M(4, d2[1]), M(4, d3[1])]))
+    case("cyclopedia map data, houses, daily rewards and market details, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2708,6 +2805,7 @@ distinctive_outfits_and_quests()
 distinctive_social()
 distinctive_wheel_forge_and_analysers()
 distinctive_character_pages()
+distinctive_map_houses_and_rewards()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
