@@ -2786,6 +2786,28 @@ def distinctive_map_houses_and_rewards():
     case("cyclopedia map data, houses, daily rewards and market details, every field its own value", *steps)
 
 
+def distinctive_purchase_data():
+    """The store's purchase data of each kind, each field its own value."""
+    steps = []
+    conditions = (True, False, False, True, True)
+    steps.append(msg(225, u32(0x12345678) + u8(2) + boolean(True) + u8(2) + text("World Ab") + boolean(True)
+                     + boolean(False) + u8(3) + text("World Cd") + boolean(False) + boolean(True) + u8(4)
+                     + b"".join(boolean(c) for c in conditions),
+                     [V(1, 0x12345678), V(2, 2),
+                      M(3, [B(1, True), M(2, [S(1, "World Ab"), B(2, True), B(3, False), V(4, 3)]),
+                            M(2, [S(1, "World Cd"), B(2, False), B(3, True), V(4, 4)]),
+                            M(3, [B(i + 1, c) for i, c in enumerate(conditions)])])]))
+    steps.append(msg(225, u32(0x23456789) + u8(4) + u8(2) + text("Main Ab") + text("World Ef") + text("Knight")
+                     + u16(0x1234) + text("Main Cd") + text("World Gh") + text("Druid") + u16(0x2345),
+                     [V(1, 0x23456789), V(2, 4),
+                      M(6, [S(1, "Main Ab"), S(2, "World Ef"), S(3, "Knight"), V(4, 0x1234)]),
+                      M(6, [S(1, "Main Cd"), S(2, "World Gh"), S(3, "Druid"), V(4, 0x2345)])]))
+    steps.append(msg(225, u32(0x3456789A) + u8(6) + text("Are you sure?"),
+                     [V(1, 0x3456789A), V(2, 6), S(7, "Are you sure?")]))
+    steps.append(msg(225, u32(0x456789AB) + u8(1), [V(1, 0x456789AB), V(2, 1)]))
+    case("store purchase data, every field its own value", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -2806,6 +2828,7 @@ distinctive_social()
 distinctive_wheel_forge_and_analysers()
 distinctive_character_pages()
 distinctive_map_houses_and_rewards()
+distinctive_purchase_data()
 cyclopedia_map_and_houses()
 prey_and_rewards()
 outfits_and_quests()
