@@ -2379,6 +2379,50 @@ const TRequestBytesCase Cases[] = {
          p->set_source(pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
      },
      "fb0503004162630102"},
+    {"every field its own value: MarketBrowse one object with tier",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_market_browse);
+         r->set_browse_type(pp::SINGLE_OBJECT);
+         r->mutable_object()->set_type_id(0x1234);
+         r->mutable_object()->set_tier(9);
+     },
+     "f503341209"},
+    {"every field its own value: MarketCreate with tier",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_market_create);
+         r->set_offer_type(pp::OFFER_TYPE_SELL);
+         r->mutable_object()->set_type_id(0x1234);
+         r->mutable_object()->set_tier(9);
+         r->set_amount(0x2345);
+         r->set_piece_price(0x123456789AB);
+         r->set_is_anonymous(true);
+     },
+     "f6013412094523ab8967452301000001"},
+    {"every field its own value: MarketCreate without tier",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_market_create);
+         r->set_offer_type(pp::OFFER_TYPE_BUY);
+         r->mutable_object()->set_type_id(0x3456);
+         r->set_amount(0x4567);
+         r->set_piece_price(0x23456789ABC);
+         r->set_is_anonymous(false);
+     },
+     "f60056346745bc9a78563402000000"},
+    {"every field its own value: MarketCancel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_market_cancel);
+         r->mutable_offer_id()->set_termination_timestamp(0x12345678);
+         r->mutable_offer_id()->set_counter(0x2345);
+     },
+     "f7785634124523"},
+    {"every field its own value: MarketAccept",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_market_accept);
+         r->mutable_offer_id()->set_termination_timestamp(0x12345678);
+         r->mutable_offer_id()->set_counter(0x2345);
+         r->set_amount(0x3456);
+     },
+     "f87856341245235634"},
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>

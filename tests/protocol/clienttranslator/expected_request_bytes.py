@@ -327,6 +327,13 @@ CASES = {
     'every field its own value: RequestStoreOffers offer': u8(251) + u8(3) + u8(7) + u8(2) + u8(1),
     'every field its own value: RequestStoreOffers offer id': u8(251) + u8(4) + u32(0x12345678) + u8(2) + u8(3),
     'every field its own value: RequestStoreOffers name search': u8(251) + u8(5) + text('Abc') + u8(1) + u8(2),
+    'every field its own value: MarketBrowse one object with tier': u8(245) + u8(3) + u16(0x1234) + u8(9),
+    'every field its own value: MarketCreate with tier': u8(246) + u8(1) + u16(0x1234) + u8(9) + u16(0x2345)
+        + u64(0x123456789AB) + boolean(True),
+    'every field its own value: MarketCreate without tier': u8(246) + u8(0) + u16(0x3456) + u16(0x4567)
+        + u64(0x23456789ABC) + boolean(False),
+    'every field its own value: MarketCancel': u8(247) + u32(0x12345678) + u16(0x2345),
+    'every field its own value: MarketAccept': u8(248) + u32(0x12345678) + u16(0x2345) + u16(0x3456),
 }
 
 def golden_cases():

@@ -81,6 +81,45 @@ TEST_F(LoginTranslationTest, LoginWritesClearFieldsThenTheEncryptedBlock)
     EXPECT_EQ(decryptedBlock(bytes).left(32).toHex(), expectedPlain.toHex());
 }
 
+// Each clear field and each block field with a value no other holds, wider
+// than the next smaller width: a swapped order or a cut width shows.
+TEST_F(LoginTranslationTest, EveryFieldOfTheLoginHasItsOwnPlaceAndWidth)
+{
+    pp::GameclientMessage envelope = loginEnvelope();
+    auto* login = envelope.MutableExtension(pp::gameclient_message_login);
+    login->set_protocol_version(0x1234);
+    login->set_client_version(0x23456789);
+    login->set_version_text("Ver");
+    login->set_extra_text("Extra");
+    blockOf(envelope).set_session_key("Session");
+    blockOf(envelope).set_character_name("Name Ab");
+    blockOf(envelope).set_challenge_value(0x3456789A);
+    blockOf(envelope).set_challenge_byte(0xB7);
+
+    const QByteArray bytes = translate(envelope);
+    const QByteArray clear = QByteArray::fromHex("0a"
+                                                 "0500"
+                                                 "3412"
+                                                 "89674523"
+                                                 "0300"
+                                                 "566572"
+                                                 "0500"
+                                                 "4578747261"
+                                                 "01");
+    ASSERT_EQ(bytes.size(), clear.size() + 128);
+    EXPECT_EQ(bytes.left(clear.size()).toHex(), clear.toHex());
+
+    const QByteArray expectedPlain = QByteArray::fromHex("00") + XteaKey +
+                                     QByteArray::fromHex("00"
+                                                         "0700"
+                                                         "53657373696f6e"
+                                                         "0700"
+                                                         "4e616d65204162"
+                                                         "9a785634"
+                                                         "b7");
+    EXPECT_EQ(decryptedBlock(bytes).left(expectedPlain.size()).toHex(), expectedPlain.toHex());
+}
+
 TEST_F(LoginTranslationTest, RandomFillMakesEqualLoginsDiffer)
 {
     const QByteArray first = translate(loginEnvelope());
