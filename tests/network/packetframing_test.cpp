@@ -156,6 +156,27 @@ TEST(PacketFraming, ReentrantNotificationIsPickedUpByTheRunningLoop)
     EXPECT_EQ(received, (QList<quint32>{1, 2, 3}));
 }
 
+// A size and a sequence number wider than the next smaller width, both ways.
+TEST(PacketFraming, SizeAndSequenceNumberKeepTheirWholeWidth)
+{
+    TPacketStack stack;
+    QSignalSpy spy(&stack.processor, &TGameserverNetworkPacketProcessor::packetReceived);
+    const QByteArray payload(0x12C, 'p');
+    const QByteArray bytes = frame(0x12345678, payload);
+    ASSERT_EQ(bytes.left(6).toHex(), QByteArray("300178563412"));
+    stack.pPipe->feed(bytes);
+    ASSERT_EQ(spy.count(), 1);
+    const auto packet = spy.at(0).at(0).value<TGameserverNetworkPacket>();
+    EXPECT_EQ(packet.m_SequenceNumber, 0x12345678u);
+    EXPECT_EQ(packet.m_Payload, payload);
+
+    TGameserverNetworkPacket outgoing(PacketOriginClientRequest, QByteArray(0x12D, 'o'));
+    outgoing.m_SequenceNumber = 0x23456789;
+    EXPECT_TRUE(stack.processor.writePacket(outgoing));
+    EXPECT_EQ(stack.pPipe->m_Written.left(6).toHex(), QByteArray("310189674523"));
+    EXPECT_EQ(stack.pPipe->m_Written.mid(6), QByteArray(0x12D, 'o'));
+}
+
 TEST(PacketFraming, WriterFramesAndRefusesOversizePayloads)
 {
     TPacketStack stack;

@@ -70,6 +70,7 @@ TEST(PacketPayload, Outgoing)
         {6, EncryptionStateEncrypted, 8}, // no padding
         {7, EncryptionStateEncrypted, 16},
         {5, EncryptionStatePlain, 5}, // login requests: bare message bytes
+        {0x135, EncryptionStateEncrypted, 312}, // an inner length wider than a byte
     };
     for (const TCase& c : cases) {
         TPayloadFixture f;
@@ -99,6 +100,7 @@ TEST(PacketPayload, IncomingInnerLength)
         {"single byte: empty block", QByteArray::fromHex("07"), QByteArray()},
         {"empty", QByteArray(), QByteArray()},
         {"length 0", QByteArray::fromHex("0000ff"), QByteArray()},
+        {"a length wider than a byte", withLength(QByteArray(0x134, 'q')) + "zz", QByteArray(0x134, 'q')},
     };
     for (const TCase& c : cases) {
         TPayloadFixture f;
