@@ -115,6 +115,96 @@ TEST_F(ImageProvidersTest, EveryIdIsRegisteredOverItsPaintedStrip)
     EXPECT_EQ(engine.imageProvider(QStringLiteral("upgrade-tiers")), pFirst);
 }
 
+// Each provider id answers with the cells of its own source, cut at its own
+// width: a square cell is as wide as the strip is high.
+TEST_F(ImageProvidersTest, EachIdAnswersWithTheStripOfItsOwnSourceAndWidth)
+{
+    struct TRow
+    {
+        const char* id;
+        const char* source; // empty: the one-pixel-border provider
+        int width;          // 0: square
+    };
+    const TRow rows[] = {
+        {"creaturestateflags-speech", ":/images/creatures/hud/flags/speech.png", 0},
+        {"creaturestateflags-summon", ":/images/creatures/hud/flags/summon.png", 0},
+        {"creaturestateflags-playerkiller", ":/images/creatures/hud/flags/playerkiller.png", 0},
+        {"creaturestateflags-party", ":/images/creatures/hud/flags/party.png", 0},
+        {"creaturestateflags-guild", ":/images/creatures/hud/flags/guild.png", 0},
+        {"creaturestateflags-otherplayericons", ":/images/creatures/hud/flags/quests.png", 0},
+        {"creaturestateflags-othercreatureicons", ":/images/creatures/hud/flags/modifications.png", 0},
+        {"playerstate-flags", ":/images/creatures/player-state-flags.png", 0},
+        {"playerstate-playerkiller-flags", ":/images/creatures/player-state-playerkiller-flags.png", 0},
+        {"playerstate-guildwar-flag", ":/images/creatures/player-state-guildwar-flag.png", 0},
+        {"minimap-markers", ":/images/minimap/markers.png", 0},
+        {"vip-icons", ":/images/creatures/vip-icons.png", 0},
+        {"spellgroup-icons-20x20", ":/images/spells/spellgroup-icons-20x20.png", 0},
+        {"premium-icons-20x20", ":/images/premium/premium-icons-20x20.png", 0},
+        {"premium-icons-32x32", ":/images/premium/premium-icons-32x32.png", 0},
+        {"imbuement-icons", ":/images/imbuing/imbuement-icons.png", 0},
+        {"tutorial-mouse-hint-icons", ":/images/tutorial/tutorial-mouse-hint-icons.png", 0},
+        {"blessings-icons", ":/images/blessings/blessings-icons.png", 0},
+        {"friendbadge-icons", ":images/social/friend-badge-icons.png", 0},
+        {"spell-icons-20x20", ":/images/spells/spell-icons-20x20.png", 0},
+        {"spell-icons-32x32", ":/images/spells/spell-icons-32x32.png", 0},
+        {"passiveability-icons-32x32", ":/images/passiveabilities/passiveability-icons-32x32.png", 0},
+        {"action-bar-cooldown", ":/images/spells/action-bar-cooldown.png", 0},
+        {"store-button-animation", ":/animations/button-store-animation.png", 106},
+        {"purchasecomplete-idle-animation", ":/animations/animation-purchasecomplete-idle.png", 108},
+        {"purchasecomplete-pressed-animation", ":/animations/animation-purchasecomplete-pressed.png", 108},
+        {"dragonheader-animation", ":/animations/animation-dragonheader.png", 192},
+        {"resting-area-bonuses-levels", ":images/dailyreward/icon-restingareabonuseslevels.png", 0},
+        {"monster-bonus-effects", ":images/monster-bonus-effects.png", 0},
+        {"monster-classifications", ":images/monster-classifications.png", 0},
+        {"store-description-icons", ":images/store-icons-inline.png", 0},
+        {"map-layers", ":images/automap-indicator-maplayers.png", 14},
+        {"skills-icons", ":images/icons-skills.png", 0},
+        {"containerslot-glowingborders", ":images/containerslot-glowingborders.png", 0},
+        {"containerslot-coloredges", ":images/containerslot-coloredges.png", 0},
+        {"charactertrade-categories", ":images/icons-charactertrade-highlights.png", 0},
+        {"upgrade-tiers", ":/images/tiers-strip.png", 9},
+        {"upgrade-tiers-big", ":/images/tiers-strip-big.png", 18},
+        {"optimized1pixelborderimage", "", -1},
+        {"icons-skillwheel-mediumperks", ":/images/skillwheel/icons-skillwheel-mediumperks.png", 0},
+        {"icons-skillwheel-smallperks", ":/images/skillwheel/icons-skillwheel-smallperks.png", 0},
+        {"icons-skillwheel-largeperks", ":/images/skillwheel/icons-skillwheel-largeperks.png", 0},
+        {"icons-skillwheel-gemvariants", ":/images/skillwheel/icons-gematelier-gemvariants.png", 0},
+        {"icons-skillwheel-sockets", ":/images/skillwheel/icons-skillwheel-sockets.png", 0},
+        {"icons-skillwheel-gem-domainaffinity", ":/images/skillwheel/icons-gematelier-domainaffinity.png", 0},
+        {"icons-skillwheel-gem-basicmods", ":/images/skillwheel/icons-skillwheel-basicmods.png", 0},
+        {"icons-skillwheel-gem-suprememods", ":/images/skillwheel/icons-skillwheel-suprememods.png", 0},
+    };
+    QQmlEngine engine;
+    registerImageProviders(engine);
+    const auto strips = manifestByPath();
+    ASSERT_EQ(imageProviderRegistrations().size(), std::size(rows));
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto* pProvider = dynamic_cast<QQuickImageProvider*>(engine.imageProvider(QString::fromLatin1(row.id)));
+        ASSERT_NE(pProvider, nullptr);
+        if (row.source[0] == '\0') {
+            EXPECT_EQ(pProvider->imageType(), QQmlImageProviderBase::Image);
+            continue;
+        }
+        const auto found = strips.find(normalisedPath(QString::fromLatin1(row.source)));
+        ASSERT_NE(found, strips.end());
+        const QJsonObject& strip = found->second;
+        const int height = strip[QStringLiteral("cellHeight")].toInt();
+        const QSize cell(row.width == 0 ? height : row.width, height);
+        EXPECT_EQ(strip[QStringLiteral("cellWidth")].toInt(), cell.width());
+        const QJsonArray colours = strip[QStringLiteral("colours")].toArray();
+        const QPoint probe =
+            strip[QStringLiteral("hollow")].toBool() ? QPoint(0, 0) : QPoint(cell.width() / 2, cell.height() / 2);
+        const int last = strip[QStringLiteral("cells")].toInt() - 1;
+        for (const int n : {0, last}) {
+            QSize size;
+            const QImage image = pProvider->requestImage(QString::number(n), &size, QSize());
+            EXPECT_EQ(size, cell) << n;
+            EXPECT_EQ(QColor(image.pixel(probe)), QColor(colours[n].toString())) << n;
+        }
+    }
+}
+
 TEST_F(ImageProvidersTest, StripCellsAndRedCells)
 {
     TImagestripImageProvider square(columnStrip(96, 32));
