@@ -2319,6 +2319,21 @@ def distinctive_store_and_houses():
                      [V(2, 0x12345678), V(1, 1), V(3, 0), B(4, True)]))
     steps.append(msg(195, u32(0x23456789) + u8(1) + u8(3), [V(2, 0x23456789), V(1, 1), V(3, 3)]))
     steps.append(msg(195, u32(0x3456789A) + u8(2) + u8(0), [V(2, 0x3456789A), V(1, 2), V(3, 0)]))
+    # Store visualisations of the kinds with several fields, as an offer's products.
+    products = [(sm.store_visualisation(0, "image Ab.png"), [V(1, 0), S(2, "image Ab.png")]),
+                (sm.store_visualisation(2, (0x1234, (0x81, 0x92, 0xA3, 0x94))),
+                 [V(1, 2), M(4, [V(1, 0x1234), M(2, [V(1, 0x81), V(2, 0x92), V(3, 0xA3), V(4, 0x94)])])]),
+                (sm.store_visualisation(4, (2, 0x2345, 0x3456, (0x85, 0x96, 0xA7, 0x98))),
+                 [V(1, 4), M(6, [V(1, 2), V(2, 0x2345), V(3, 0x3456),
+                                 M(4, [V(1, 0x85), V(2, 0x96), V(3, 0xA7), V(4, 0x98)])])])]
+    offer = (text("Looks") + u8(0) + sm.store_visualisation(3, 0x4567) + u8(1) + text("") + u16(0x5678)
+             + u32(0x12345678) + boolean(False) + u16(len(products))
+             + b"".join(text("Product %d" % i) + w for i, (w, _) in enumerate(products)))
+    offer_fields = ([S(1, "Looks"), M(3, [V(1, 3), V(5, 0x4567)]), V(4, 1), S(5, ""), V(6, 0x5678),
+                     V(7, 0x12345678), B(8, False)]
+                    + [M(9, [S(1, "Product %d" % i), M(2, f)]) for i, (_, f) in enumerate(products)])
+    steps.append(msg(252, text("Outfits") + u32(0) + u8(1) + u8(0) + text("") + u16(0) + u16(1) + offer,
+                     [S(1, "Outfits"), V(3, 1), S(5, ""), M(7, offer_fields)]))
     case("store balances, history and houses, every field its own value", *steps)
 
 
