@@ -786,6 +786,28 @@ def distinctive_layouts():
     case("character state, every field its own value", *steps)
 
 
+def distinctive_short_messages():
+    """The one-value messages at their full width, and the short lists."""
+    steps = []
+    for opcode, width, value in ((182, u16, 0x1234), (179, u16, 0x2345), (206, u16, 0x3456), (217, u16, 0x4567),
+                                 (163, u32, 0x23456789), (166, u32, 0x3456789A), (230, u32, 0x456789AB)):
+        steps.append(msg(opcode, width(value), [V(1, value)]))
+    # A vocation in four bytes and a direction: enumerations, so small values.
+    steps.append(msg(157, u32(4), [V(1, 4)]))
+    for opcode, value in ((20, "Error Ab"), (21, "Advice Cd"), (173, "Private Ef"), (174, "Guild Gh")):
+        steps.append(msg(opcode, text(value), [S(1, value)]))
+    steps.append(msg(184, u8(0xB1), [V(1, 0xB1)]))
+    steps.append(msg(222, boolean(True), [B(1, True)]))
+    steps.append(msg(242, u8(0), [B(1, True)]))
+    steps.append(msg(181, u8(3), [V(1, 3)]))
+    steps.append(msg(169, boolean(True) + boolean(False) + text("Resting Ab"), [B(1, True), B(2, False),
+                                                                             S(3, "Resting Ab")]))
+    steps.append(msg(158, u8(3) + u8(39) + u8(0) + u8(17), [V(1, 39), V(1, 0), V(1, 17)]))
+    steps.append(msg(156, u16(0x1FF) + u8(3), [V(2, 3)] + [V(1, b) for b in (1, 32, 64, 16, 4, 8, 2, 128, 256)]))
+    steps.append(msg(156, u16(0x41) + u8(2), [V(2, 2), V(1, 1), V(1, 64)]))
+    case("short messages at their full width", *steps)
+
+
 def talk_and_channels():
     steps = []
     steps.append(msg(170, u32(0) + text("Rat") + u16(0) + u8(1) + coord(100, 100, 7) + text("Meep!"),
@@ -1281,6 +1303,7 @@ creatures()
 player()
 distinctive_fields()
 distinctive_layouts()
+distinctive_short_messages()
 talk_and_channels()
 standin_chat()
 standin_containers()
