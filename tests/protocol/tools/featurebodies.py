@@ -180,6 +180,21 @@ def trade_and_market():
     case("NPC trade, player trade, character trade and market", *steps)
 
 
+def quantity(offer_id, amount, price, currency, disabled, reasons, state, sale=None):
+    """A store offer's quantity configuration: wire bytes and fields."""
+    wire = u32(offer_id) + u16(amount) + u32(price) + u8(currency) + boolean(disabled)
+    fields = [V(1, offer_id), V(2, amount), V(3, price), V(9, currency), B(5, not disabled)]
+    if disabled:
+        wire += u8(len(reasons)) + b"".join(u16(r) for r in reasons)
+        fields += [V(6, r) for r in reasons]
+    wire += u8(state)
+    fields.append(V(7, state))
+    if state == 2:
+        wire += u32(sale[0]) + u32(sale[1])
+        fields += [V(8, sale[0]), V(4, sale[1])]
+    return wire, fields
+
+
 def store():
     steps = []
     steps.append(msg(25, boolean(False) + boolean(True), [B(1, False), B(2, True)]))
@@ -202,18 +217,6 @@ def store():
                      [M(1, [S(1, "Home"), V(3, 0), S(5, "")]),
                       M(1, [S(1, "Mounts"), V(3, 1), S(4, "m.png"), S(4, "n.png"), S(5, "Home")])]))
 
-    def quantity(offer_id, amount, price, currency, disabled, reasons, state, sale=None):
-        wire = u32(offer_id) + u16(amount) + u32(price) + u8(currency) + boolean(disabled)
-        fields = [V(1, offer_id), V(2, amount), V(3, price), V(9, currency), B(5, not disabled)]
-        if disabled:
-            wire += u8(len(reasons)) + b"".join(u16(r) for r in reasons)
-            fields += [V(6, r) for r in reasons]
-        wire += u8(state)
-        fields.append(V(7, state))
-        if state == 2:
-            wire += u32(sale[0]) + u32(sale[1])
-            fields += [V(8, sale[0]), V(4, sale[1])]
-        return wire, fields
 
     q1 = quantity(10, 1, 250, 0, False, [], 2, (1767225600, 300))
     q2 = quantity(11, 5, 1000, 1, True, [0, 2], 1)
@@ -2119,21 +2122,8 @@ def distinctive_layouts():
                      [M(1, [S(1, "Category Ab"), V(3, 3), S(4, "a.png"), S(4, "b.png"), S(5, "Parent")]),
                       M(1, [S(1, "Category Cd"), V(3, 2), S(5, "")])]))
 
-    def quantity(n, disabled, state):
-        wire = u32(0x12345678 + n) + u16(0x1234 + n) + u32(0x23456789 + n) + u8(2 - n % 3) + boolean(disabled)
-        fields = [V(1, 0x12345678 + n), V(2, 0x1234 + n), V(3, 0x23456789 + n), V(9, 2 - n % 3),
-                  B(5, not disabled)]
-        if disabled:
-            wire += u8(2) + u16(0x2345 + n) + u16(0x3456 + n)
-            fields += [V(6, 0x2345 + n), V(6, 0x3456 + n)]
-        wire += u8(state)
-        fields.append(V(7, state))
-        if state == 2:
-            wire += u32(0x3456789A + n) + u32(0x456789AB + n)
-            fields += [V(8, 0x3456789A + n), V(4, 0x456789AB + n)]
-        return wire, fields
-
-    q = [quantity(0, True, 2), quantity(1, False, 3)]
+    q = [quantity(0x12345678, 0x1234, 0x23456789, 2, True, [0x2345, 0x3456], 2, (0x3456789A, 0x456789AB)),
+         quantity(0x12345679, 0x1235, 0x2345678A, 1, False, [], 3)]
     offer = (text("Offer Ab") + u8(2) + q[0][0] + q[1][0] + sm.store_visualisation(1, 0x4567) + u8(2)
              + text("tag") + u16(0x5678) + u32(0x56789ABC) + boolean(True) + u16(1) + text("Product")
              + sm.store_visualisation(3, 0x6789))
