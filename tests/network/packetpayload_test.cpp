@@ -66,10 +66,12 @@ TEST(PacketPayload, Outgoing)
         int expectedLength;
     };
     const TCase cases[] = {
-        {5, EncryptionStateEncrypted, 8},                                     // 2 + 5 + one padding byte
-        {6, EncryptionStateEncrypted, 8},                                     // no padding
-        {7, EncryptionStateEncrypted, 16},      {5, EncryptionStatePlain, 5}, // login requests: bare message bytes
-        {0x135, EncryptionStateEncrypted, 312},                               // an inner length wider than a byte
+        {5, EncryptionStateEncrypted, 8}, // 2 + 5 + one padding byte
+        {6, EncryptionStateEncrypted, 8}, // no padding
+        {7, EncryptionStateEncrypted, 16},
+        {5, EncryptionStatePlain, 5}, // login requests: bare message bytes
+        // An inner length wider than a byte.
+        {0x135, EncryptionStateEncrypted, 312},
     };
     for (const TCase& c : cases) {
         TPayloadFixture f;
