@@ -888,3 +888,39 @@ TEST_F(CreateAccountDialogTest, SelectingAWorldTakesItsDetailsAndAnUnknownNameOn
     EXPECT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Alpha"));
     EXPECT_EQ(m_pDialog->selectedWorldPvPType(), QStringLiteral("Optional PvP")) << "only the name is stored";
 }
+
+// Each PvP type of a world has its own help text; any other type, even one
+// that differs only in case, has none.
+TEST_F(CreateAccountDialogTest, EachPvPTypeShowsItsOwnHelpText)
+{
+    const struct
+    {
+        const char* world;
+        const char* pvpType;
+        const char* helpId; // nullptr: no help text
+    } rows[] = {
+        {"Wopt", "Optional PvP", "create_account_dialog_optional_pvp_help"},
+        {"Wopen", "Open PvP", "create_account_dialog_open_pvp_help"},
+        {"Whard", "Hardcore PvP", "create_account_dialog_hardcore_pvp_help"},
+        {"Wretro", "Retro Open PvP", "create_account_dialog_retro_open_pvp_help"},
+        {"Wretrohard", "Retro Hardcore PvP", "create_account_dialog_retro_hardcore_pvp_help"},
+        {"Wclosed", "Closed PvP", nullptr},
+        {"Wcase", "open pvp", nullptr},
+    };
+    QJsonArray worlds;
+    for (const auto& row : rows)
+        worlds.append(world(row.world, "Europe", row.pvpType));
+    m_pDialog->showDialog();
+    m_pService->answerObject(EAccountRequest::Status,
+                             QJsonObject{{QStringLiteral("Worlds"), worlds},
+                                         {QStringLiteral("IsCaptchaDeactivated"), false},
+                                         {QStringLiteral("RecommendedWorld"), QStringLiteral("Wclosed")}});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pvpType);
+        m_pDialog->updateSelectedWorld(QLatin1String(row.world));
+        ASSERT_EQ(m_pDialog->selectedWorld(), QLatin1String(row.world));
+        EXPECT_EQ(m_pDialog->selectedWorldPvPType(), QLatin1String(row.pvpType));
+        EXPECT_EQ(m_pDialog->selectedWorldPvPTypeHelp().toStdString(),
+                  row.helpId ? qtTrId(row.helpId).toStdString() : std::string());
+    }
+}

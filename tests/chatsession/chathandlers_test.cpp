@@ -562,6 +562,45 @@ TEST(ChatProtocolMessageHandlerTest, ChannelsListEventsAndBadInput)
     EXPECT_EQ(f.localLines(), 0u);
 }
 
+// Entering and leaving a channel are written into it; invitations,
+// exclusions and pending invitations are not.
+TEST(ChatProtocolMessageHandlerTest, EachChannelEventWritesItsOwnLineOrNone)
+{
+    HandlerFixture f;
+    const orvan::testsupport::TScopedTranslator texts{
+        {{{"", "chat_user_entered_channel"}, QStringLiteral(" has entered the channel.")},
+         {{"", "chat_user_left_channel"}, QStringLiteral(" has left the channel.")}}};
+    f.pChannels->openServerChannel(3, QStringLiteral("Game Chat"), false, {}, {}, {});
+    const struct
+    {
+        pp::EChannelEvent event;
+        const char* line; // nullptr: nothing written
+    } rows[] = {
+        {pp::CHANNEL_EVENT_JOIN, "Ann has entered the channel."},
+        {pp::CHANNEL_EVENT_LEAVE, "Ann has left the channel."},
+        {pp::CHANNEL_EVENT_INVITE, nullptr},
+        {pp::CHANNEL_EVENT_EXCLUDE, nullptr},
+        {pp::CHANNEL_EVENT_PENDING, nullptr},
+    };
+    const auto pChannel = f.pChannels->findOpenChannelById(3);
+    ASSERT_TRUE(pChannel);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.event);
+        const std::size_t before = pChannel->getEntryCount();
+        pp::GameserverMessageChannelEvent event;
+        event.set_channel_id(3);
+        event.set_name("Ann");
+        event.set_event(row.event);
+        f.pProtocol->handleChannelEventMessage(event);
+        if (!row.line) {
+            EXPECT_EQ(pChannel->getEntryCount(), before);
+            continue;
+        }
+        ASSERT_EQ(pChannel->getEntryCount(), before + 1);
+        EXPECT_EQ(pChannel->getEntry(before).text.toStdString(), row.line);
+    }
+}
+
 TEST(ChatGameActionHandlerTest, RequestsFieldByField)
 {
     HandlerFixture f;

@@ -24,10 +24,12 @@
 #include "gamesession/gamesessionrows.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
+#include "input/dialoggameactions.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "prey/preyhandlers.h"
 #include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "questlog/questloghandlers.h"
 #include "quickloot/managedcontainers.h"
@@ -51,6 +53,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace orvan::game {
 namespace {
@@ -849,6 +852,75 @@ TEST(SessionRouting, EveryLabelledRouteReachesItsSlot)
     }
     // A check whose route the session no longer labels is stale.
     EXPECT_EQ(checked, routeChecks().size());
+}
+
+// A message dialog of the server reaches the one dialog its kind belongs to.
+TEST(SessionRouting, EachMessageDialogKindReachesTheDialogItBelongsTo)
+{
+    test::TSessionServices services;
+    const auto pSession = services.makeSession();
+    pSession->initialize(test::makeMetaInfo());
+
+    std::vector<std::string> events;
+    QObject context;
+    const auto text = [](const QString& t) { return ": " + t.toStdString(); };
+    QObject::connect(pSession->getImbuingProtocolMessageHandler().get(), &TImbuingHandler::requestShowResultDialog,
+                     &context, [&](const QString& t) { events.push_back("imbuing dialog" + text(t)); });
+    QObject::connect(pSession->getPreyProtocolMessageHandler().get(), &TPreyHandler::requestShowMessageDialog, &context,
+                     [&](const QString& t) { events.push_back("prey dialog" + text(t)); });
+    QObject::connect(pSession->getContainerProtocolMessageHandler().get(),
+                     &TContainerHandler::requestShowStashMessageDialog, &context,
+                     [&](const QString& t) { events.push_back("stash message box" + text(t)); });
+    const auto recordAction = [&](const std::shared_ptr<input::IGameAction>& pAction) {
+        std::string event = "action " + std::to_string(pAction->type());
+        if (const auto pDialog = std::dynamic_pointer_cast<input::TGameActionShowMessageDialog>(pAction))
+            event += text(pDialog->getText());
+        events.push_back(event);
+    };
+    QObject::connect(pSession->getContainerProtocolMessageHandler().get(), &TContainerHandler::publishGameAction,
+                     &context, recordAction);
+    QObject::connect(pSession->getDailyRewardProtocolMessageHandler().get(), &TDailyRewardHandler::publishGameAction,
+                     &context, recordAction);
+    QObject::connect(pSession->getExaltationProtocolMessageHandler().get(), &TExaltationHandler::publishGameAction,
+                     &context, recordAction);
+    QObject::connect(pSession->getBossBestiaryProtocolMessageHandler().get(), &TBossHandler::publishGameAction,
+                     &context, recordAction);
+
+    using input::EGameActionType;
+    const auto action = [](EGameActionType type, const char* suffix = ": Said") {
+        return "action " + std::to_string(static_cast<int>(type)) + suffix;
+    };
+    const struct
+    {
+        pp::EMessageDialogType kind;
+        std::string shownBy;
+    } rows[] = {
+        {pp::MESSAGE_IMBUMENT_SUCCESS, "imbuing dialog: Said"},
+        {pp::MESSAGE_IMBUEMENT_ERROR, "imbuing dialog: Said"},
+        {pp::MESSAGE_IMBUEMENT_CHANCE_FAILED, "imbuing dialog: Said"},
+        {pp::MESSAGE_IMBUEMENT_STATION_GONE, "imbuing dialog: Said"},
+        {pp::MESSAGE_CLEARING_SUCCESS, "imbuing dialog: Said"},
+        {pp::MESSAGE_CLEARING_ERROR, "imbuing dialog: Said"},
+        {pp::MESSAGE_PREY_MESSAGE, "prey dialog: Said"},
+        {pp::MESSAGE_PREY_ERROR, "prey dialog: Said"},
+        {pp::MESSAGE_RETRIEVE_ERROR, "stash message box: Said"},
+        {pp::MESSAGE_DAILY_REWARDS_DISABLED, action(EGameActionType::ShowDailyRewardMessageDialog)},
+        {pp::MESSAGE_EXALTATION_ERROR, action(EGameActionType::ShowExaltationMessageDialog)},
+        {pp::MESSAGE_BOSSTIARY_PODIUMRECEIVED, action(EGameActionType::ShowBosstiaryMessageDialog)},
+        // The client raises the warning as a game action of its own.
+        {pp::MESSAGE_CAPACITY_WARNING, action(EGameActionType::ShowCapacityWarning, "")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(pp::EMessageDialogType_Name(row.kind));
+        events.clear();
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
+        auto* pBody = pMessage->MutableExtension(pp::gameserver_message_show_message_dialog);
+        pBody->set_dialog_type(row.kind);
+        pBody->set_text("Said");
+        pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+        EXPECT_EQ(events, std::vector<std::string>{row.shownBy});
+    }
 }
 
 } // namespace

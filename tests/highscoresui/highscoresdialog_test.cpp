@@ -450,5 +450,39 @@ TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
     EXPECT_EQ(m_Sent.back().entries_per_page(), 20u);
 }
 
+// The score column's title follows the answer's score type.
+TEST_F(HighscoresDialog, TheScoreColumnIsTitledByTheScoreType)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenHighscoresDialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    const struct
+    {
+        pp::EHighscoresScoreType type;
+        const char* titleId;
+    } rows[] = {
+        {pp::HIGHSCORES_POINTS, "highscores_score_column_title_points"},
+        {pp::HIGHSCORES_SKILL_LEVEL, "highscores_score_column_title_level"},
+        {pp::HIGHSCORES_SCORE, "highscores_score_column_title_score"},
+    };
+    QQuickItem* pHeader = item("highscoresHeader");
+    ASSERT_NE(pHeader, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.titleId);
+        answer(1, 1, [&](pp::GameserverMessageHighscores& m) { m.set_score_type(row.type); });
+        // The last title of the header is the score column's.
+        const auto scoreTitle = [pHeader] {
+            const auto children = pHeader->childItems();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                const QVariant text = QQmlProperty::read(*it, "text");
+                if (text.isValid())
+                    return text.toString();
+            }
+            return QString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scoreTitle() == qtTrId(row.titleId); })) << scoreTitle().toStdString();
+    }
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test

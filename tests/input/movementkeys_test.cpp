@@ -261,4 +261,68 @@ TEST_F(MovementKeys, changingATurnOptionChangesTheTrackedKeysAndClearsHeldKeys)
     EXPECT_FALSE(m_pInterpreter->isStepNorthPressed());
 }
 
+// Each query of the converter gives its own intent; a key bound to a second
+// direction gives the intent of the one asked first (north, south, west,
+// east, then the diagonals; turns north, east, west, south).
+TEST_F(MovementKeys, eachQueryGivesItsIntentAndTheEarlierQueryWins)
+{
+    struct TRow
+    {
+        const char* why;
+        int key;
+        bool keypad;
+        bool control;
+        const char* alsoBoundTo; // a second direction for the key, or nullptr
+        std::string expected;
+    };
+    const TRow rows[] = {
+        {"step north", Qt::Key_Up, false, false, nullptr, "step 0"},
+        {"step south", Qt::Key_Down, false, false, nullptr, "step 4"},
+        {"step west", Qt::Key_Left, false, false, nullptr, "step 6"},
+        {"step east", Qt::Key_Right, false, false, nullptr, "step 2"},
+        {"step north-west", Qt::Key_Home, true, false, nullptr, "step 7"},
+        {"step north-east", Qt::Key_PageUp, true, false, nullptr, "step 1"},
+        {"step south-west", Qt::Key_End, true, false, nullptr, "step 5"},
+        {"step south-east", Qt::Key_PageDown, true, false, nullptr, "step 3"},
+        {"turn north", Qt::Key_Up, false, true, nullptr, "turn 0"},
+        {"turn east", Qt::Key_Right, false, true, nullptr, "turn 1"},
+        {"turn west", Qt::Key_Left, false, true, nullptr, "turn 3"},
+        {"turn south", Qt::Key_Down, false, true, nullptr, "turn 2"},
+        {"north before south", Qt::Key_Down, false, false, "GoNorth", "step 0"},
+        {"south before west", Qt::Key_Left, false, false, "GoSouth", "step 4"},
+        {"west before east", Qt::Key_Right, false, false, "GoWest", "step 6"},
+        {"east before north-west", Qt::Key_Right, false, false, "GoNorthWest", "step 2"},
+        {"turn north before east", Qt::Key_Right, false, true, "GoNorth", "turn 0"},
+        {"turn east before west", Qt::Key_Left, false, true, "GoEast", "turn 1"},
+        {"turn west before south", Qt::Key_Down, false, true, "GoWest", "turn 3"},
+    };
+    const auto original = m_pOptions->getHotkeyOptions();
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        auto hotkeys = original;
+        if (row.alsoBoundTo) {
+            orvan::config::THotkeyActionSetting setting;
+            setting.action = QLatin1String(row.alsoBoundTo);
+            hotkeys.setBinding(hotkeys.currentHotkeySetName, orvan::config::hotkeyChatModeOff, QKeySequence(row.key),
+                               setting);
+        }
+        m_pOptions->setHotkeyOptions(hotkeys);
+        m_pInterpreter->onHotkeyOptionsChanged();
+        m_pStorage->clearPressedKeys(false);
+        m_Converter.changedMovementIntent();
+        Qt::KeyboardModifiers held = row.keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        if (row.control) {
+            held |= Qt::ControlModifier;
+            press(Qt::Key_Control, Qt::ControlModifier);
+        }
+        press(row.key, held);
+        EXPECT_EQ(changed(), row.expected);
+        release(row.key, held);
+        if (row.control)
+            release(Qt::Key_Control);
+        // Nothing held: the intent is to stop.
+        EXPECT_EQ(changed(), "stop");
+    }
+}
+
 } // namespace

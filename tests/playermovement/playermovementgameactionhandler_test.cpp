@@ -78,6 +78,12 @@ TEST(PlayerMovementGameActionHandler, actionsTable)
     const std::vector<TCase> cases = {
         {"use on the map", [] { return std::make_shared<TGameActionUse>(mapField(), containerSlot()); }, {clear}},
         {"open on the map", [] { return std::make_shared<TGameActionOpen>(mapField(), containerSlot()); }, {clear}},
+        {"open in a new window on the map",
+         [] { return std::make_shared<TGameActionOpenInNewWindow>(mapField(), containerSlot()); },
+         {clear}},
+        {"open in a new window in a container",
+         [] { return std::make_shared<TGameActionOpenInNewWindow>(containerSlot(), containerSlot()); },
+         {}},
         {"use in a container", [] { return std::make_shared<TGameActionUse>(containerSlot(), containerSlot()); }, {}},
         {"use in the inventory", [] { return std::make_shared<TGameActionUse>(inventorySlot(), containerSlot()); }, {}},
         {"use with, no target yet", [] { return useWith(mapField(), nullptr, false); }, {}},
@@ -120,6 +126,8 @@ TEST(PlayerMovementGameActionHandler, actionsTable)
         QObject::connect(&handler, &TPlayerMovementGameActionHandler::publishGameAction,
                          [&](const std::shared_ptr<IGameAction>& pAction) {
                              events.push_back(QStringLiteral("publish %1").arg(pAction->type()));
+                             if (const auto pCreature = std::dynamic_pointer_cast<TGameActionCreature>(pAction))
+                                 EXPECT_EQ(pCreature->getCreatureId(), 0u) << "stop following names no creature";
                          });
         QObject::connect(&handler, &TPlayerMovementGameActionHandler::sendCancel,
                          [&] { events.push_back(QStringLiteral("cancel")); });

@@ -400,6 +400,7 @@ TEST_F(ButtonBar, EachSocialNoticeOfTheSessionOpensItsTab)
         qint32 tab;
     };
     const std::vector<TRow> rows{
+        {"none", nullptr, 5},
         {"friend invite", [](TSession& s) { emit s.friendsHandler->newFriendInviteReceived(); }, 1},
         {"new friendship", [](TSession& s) { emit s.friendsHandler->newFriendshipReceived(); }, 0},
         {"own team update", [](TSession& s) { emit s.teamFinderHandler->ownTeamUpdateAvailable(); }, 6},
@@ -410,14 +411,16 @@ TEST_F(ButtonBar, EachSocialNoticeOfTheSessionOpensItsTab)
         SCOPED_TRACE(row.notice);
         const auto pSession = std::make_shared<TSession>();
         m_pBar->connectToGameSession(pSession);
-        row.emitIt(*pSession);
-        EXPECT_TRUE(social.highlighted());
+        if (row.emitIt)
+            row.emitIt(*pSession);
+        EXPECT_EQ(social.highlighted(), static_cast<bool>(row.emitIt));
         social.onSocialButtonClicked();
         EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenSocialDialog&>(*last()).getTab(), row.tab);
         EXPECT_FALSE(social.highlighted());
         // A session no longer connected is not heard.
         m_pBar->connectToGameSession(nullptr);
-        row.emitIt(*pSession);
+        if (row.emitIt)
+            row.emitIt(*pSession);
         EXPECT_FALSE(social.highlighted());
     }
 }
