@@ -24,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -478,6 +479,194 @@ TEST(ProtocolMessageQueueSending, EverySendSlotWrapsItsRequestUnderItsOwnNumber)
         log.sent.clear();
         log.released.clear();
     }
+}
+
+// Each request type leaves through the send slot of its own name: the slot
+// found by name alone wraps its request under the type the table gives it.
+TEST(ProtocolMessageQueueSending, EachSendSlotByNameSendsItsOwnType)
+{
+    const struct
+    {
+        int type;
+        const char* slot;
+    } rows[] = {
+        {10, "sendLogin"},
+        {11, "sendSecondaryLogin"},
+        {15, "sendEnterWorld"},
+        {20, "sendQuitGame"},
+        {28, "sendConnectionPingBack"},
+        {29, "sendPing"},
+        {30, "sendPingBack"},
+        {40, "sendStashAction"},
+        {41, "sendDepotSearchRetrieve"},
+        {42, "sendTrackBestiaryRace"},
+        {43, "sendPartyHuntAnalyser"},
+        {44, "sendTeamFinderAssembleTeam"},
+        {45, "sendTeamFinderJoinTeam"},
+        {96, "sendTrackImbuementsMessage"},
+        {97, "sendRequestSkillWheel"},
+        {98, "sendApplySkillWheel"},
+        {100, "sendGoPath"},
+        {101, "sendGoNorth"},
+        {102, "sendGoEast"},
+        {103, "sendGoSouth"},
+        {104, "sendGoWest"},
+        {105, "sendStop"},
+        {106, "sendGoNorthEast"},
+        {107, "sendGoSouthEast"},
+        {108, "sendGoSouthWest"},
+        {109, "sendGoNorthWest"},
+        {111, "sendRotateNorth"},
+        {112, "sendRotateEast"},
+        {113, "sendRotateSouth"},
+        {114, "sendRotateWest"},
+        {115, "sendTeleport"},
+        {118, "sendCharacterTradeConfiguration"},
+        {119, "sendEquipObject"},
+        {120, "sendMoveObject"},
+        {121, "sendLookNPCTrade"},
+        {122, "sendBuyObject"},
+        {123, "sendSellObject"},
+        {124, "sendCloseNPCTrade"},
+        {125, "sendTradeObject"},
+        {126, "sendLookTrade"},
+        {127, "sendAcceptTrade"},
+        {128, "sendRejectTrade"},
+        {129, "sendFriendSystemAction"},
+        {130, "sendUseObject"},
+        {131, "sendUseTwoObjects"},
+        {132, "sendUseOnCreature"},
+        {133, "sendTurnObject"},
+        {134, "sendConfigureShowOffSocket"},
+        {135, "sendCloseContainer"},
+        {136, "sendUpContainer"},
+        {137, "sendEditText"},
+        {138, "sendEditList"},
+        {139, "sendToggleWrapState"},
+        {140, "sendLook"},
+        {141, "sendLookAtCreature"},
+        {142, "sendJoinAggression"},
+        {143, "sendQuickLoot"},
+        {144, "sendManagedContainer"},
+        {145, "sendQuickLootBlackWhitelist"},
+        {146, "sendOpenDepotSearch"},
+        {147, "sendCloseDepotSearch"},
+        {148, "sendDepotSearchType"},
+        {149, "sendOpenParentContainer"},
+        {150, "sendTalkMessage"},
+        {151, "sendGetChanneList"},
+        {152, "sendJoinChannel"},
+        {153, "sendLeaveChannel"},
+        {154, "sendPrivateChannel"},
+        {155, "sendGuildMessage"},
+        {156, "sendEditGuildMessage"},
+        {157, "sendGetTextForReport"},
+        {158, "sendCloseNPCChannel"},
+        {159, "sendSetCreaturePodiumConfiguration"},
+        {160, "sendSetTactics"},
+        {161, "sendAttack"},
+        {162, "sendFollow"},
+        {163, "sendInviteToParty"},
+        {164, "sendJoinParty"},
+        {165, "sendRevokeInvitation"},
+        {166, "sendPassLeadership"},
+        {167, "sendLeaveParty"},
+        {168, "sendShareExperience"},
+        {170, "sendOpenChannel"},
+        {171, "sendInviteToChannel"},
+        {172, "sendExcludeFromChannel"},
+        {173, "sendCyclopediaHouseAction"},
+        {174, "sendOpenBosstiary"},
+        {175, "sendOpenBossSlots"},
+        {176, "sendEditBossSlot"},
+        {177, "sendHighscoresMessage"},
+        {186, "sendPreyHuntingTaskAction"},
+        {190, "sendCancel"},
+        {191, "sendExaltationAction"},
+        {192, "sendOpenExaltationHistory"},
+        {201, "sendOpenTransactionDetails"},
+        {202, "sendSetExivaOptions"},
+        {203, "sendBrowseField"},
+        {204, "sendSeekInContainer"},
+        {205, "sendInspectObject"},
+        {206, "sendInspectPlayer"},
+        {207, "sendBlessingsDialog"},
+        {208, "sendTrackQuestflags"},
+        {209, "sendMarketStatistics"},
+        {210, "sendGetOutfit"},
+        {211, "sendSetOutfit"},
+        {212, "sendMount"},
+        {213, "sendApplyImbuement"},
+        {214, "sendApplyClearingCharm"},
+        {215, "sendCloseImbuingDialog"},
+        {216, "sendOpenRewardWall"},
+        {217, "sendDailyRewardHistory"},
+        {218, "sendCollectDailyReward"},
+        {219, "sendCyclopediaMapAction"},
+        {220, "sendAddBuddy"},
+        {221, "sendRemoveBuddy"},
+        {222, "sendEditBuddy"},
+        {223, "sendBuddyGroup"},
+        {224, "sendMarkGameNewsAsRead"},
+        {225, "sendOpenMonsterCyclopedia"},
+        {226, "sendOpenMonsterCyclopediaMonsters"},
+        {227, "sendOpenMonsterCyclopediaRace"},
+        {228, "sendMonsterBonusEffectAction"},
+        {229, "sendOpenCyclopediaCharacterInfo"},
+        {230, "sendBugReport"},
+        {231, "sendGemAtelier"},
+        {232, "sendGetOfferDescription"},
+        {233, "sendStoreEvent"},
+        {235, "sendPreyAction"},
+        {236, "sendSetHirelingName"},
+        {237, "sendRequestResourceBalance"},
+        {238, "sendGreet"},
+        {239, "sendTransferCurrency"},
+        {240, "sendGetQuestLog"},
+        {241, "sendGetQuestLine"},
+        {242, "sendRuleViolationReport"},
+        {243, "sendGetObjectInfo"},
+        {244, "sendMarketLeave"},
+        {245, "sendMarketBrowse"},
+        {246, "sendMarketCreate"},
+        {247, "sendMarketCancel"},
+        {248, "sendMarketAccept"},
+        {249, "sendAnswerModalDialog"},
+        {250, "sendRequestStoreCategories"},
+        {251, "sendRequestStoreOffers"},
+        {252, "sendBuyStoreOffer"},
+        {253, "sendOpenTransactionHistory"},
+        {254, "sendGetTransactionHistory"},
+        {255, "sendGatherAll"},
+    };
+    auto pQueue = makeQueue();
+    TSendLog log(*pQueue);
+    const QMetaObject* pMeta = pQueue->metaObject();
+    std::set<std::string> seen;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        int index = -1;
+        for (int m = pMeta->methodOffset(); m < pMeta->methodCount(); ++m) {
+            const QMetaMethod method = pMeta->method(m);
+            if (method.methodType() == QMetaMethod::Slot && method.name() == row.slot && method.parameterCount() == 1)
+                index = m;
+        }
+        ASSERT_GE(index, 0) << "no send slot of that name";
+        seen.insert(row.slot);
+        const QMetaMethod method = pMeta->method(index);
+        const int typeId = method.parameterType(0);
+        ASSERT_NE(typeId, QMetaType::UnknownType);
+        void* pRequest = QMetaType::create(typeId);
+        const bool invoked =
+            method.invoke(pQueue.get(), Qt::DirectConnection, QGenericArgument(QMetaType::typeName(typeId), pRequest));
+        QMetaType::destroy(typeId, pRequest);
+        ASSERT_TRUE(invoked);
+        ASSERT_EQ(log.released.size(), 1u);
+        EXPECT_EQ(log.released.front()->type(), row.type);
+        log.sent.clear();
+        log.released.clear();
+    }
+    EXPECT_EQ(seen.size(), std::size(rows));
 }
 
 TEST(ProtocolMessageQueueSending, RequestsLeaveInOrderAsTheHandlerBuiltThem)
