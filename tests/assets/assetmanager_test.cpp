@@ -135,7 +135,12 @@ public:
         : TAssetAsyncLoader(std::move(pHelper), 1)
     {
     }
-    void addAsset(const TAsset& asset, bool prioritized) override { m_Added.push_back({asset, prioritized}); }
+    void addAsset(const TAsset& asset, bool prioritized) override
+    {
+        if (asset.getFileName() == m_RefusedName)
+            throw std::runtime_error("queue refused");
+        m_Added.push_back({asset, prioritized});
+    }
     void terminate() override
     {
         m_Terminated = true;
@@ -144,6 +149,8 @@ public:
 
     std::vector<TQueuedAsset> m_Added;
     bool m_Terminated = false;
+    // An asset whose enqueueing throws.
+    QString m_RefusedName;
 };
 
 TBlobPointer bytesBlob(const QByteArray& bytes)
@@ -213,6 +220,19 @@ TEST_F(TAssetManagerDriven, StartsOnceWithBothCataloguesPrioritised)
     EXPECT_EQ(m_pManager->state(), TAssetManager::LOADING_CATALOGS);
     EXPECT_EQ(m_Recorder.m_Progress.size(), 1u);
     EXPECT_EQ(m_pLoader->m_Added.size(), 2u);
+}
+
+// A catalogue the loader refuses is reported as undecodable; the other one is
+// still enqueued, and the manager waits for its catalogues.
+TEST_F(TAssetManagerDriven, ACatalogueTheLoaderRefusesIsReportedAndTheOtherStillEnqueued)
+{
+    m_pLoader->m_RefusedName = ContentCatalogAsset.getFileName();
+    m_pManager->start();
+    EXPECT_EQ(m_Recorder.m_Errors,
+              QStringList{QStringLiteral("Failed to decode data from 'catalog-content.json': queue refused")});
+    ASSERT_EQ(m_pLoader->m_Added.size(), 1u);
+    EXPECT_EQ(m_pLoader->m_Added[0].m_Asset, SoundCatalogAsset);
+    EXPECT_EQ(m_pManager->state(), TAssetManager::LOADING_CATALOGS);
 }
 
 TEST_F(TAssetManagerDriven, EnqueuesEntriesOnceBothCataloguesHaveArrived)
