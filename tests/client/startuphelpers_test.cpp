@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSysInfo>
+
 #include <stdexcept>
 
 namespace {
@@ -150,7 +152,7 @@ TEST(CrashAnnotations, InstallSetsProductVersionMachineSystemAndRenderer)
     EXPECT_EQ(crashHandler.annotation(QStringLiteral("Version")),
               QStringLiteral("13.36.82652a9a1f6c833d540c84c1ed01fc62e25d92ad"));
     EXPECT_EQ(crashHandler.annotation(QStringLiteral("HardwareID")).size(), 40);
-    EXPECT_FALSE(crashHandler.annotation(QStringLiteral("OperatingSystem")).isEmpty());
+    EXPECT_EQ(crashHandler.annotation(QStringLiteral("OperatingSystem")), QSysInfo::prettyProductName());
     EXPECT_EQ(crashHandler.annotation(QStringLiteral("EngineID")), QStringLiteral("1"));
 
     orvan::client::setCharacterAnnotations(QStringLiteral("Ärmel"), QStringLiteral("Quenwood"));

@@ -18,6 +18,7 @@
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/crashhandler/crashhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -371,6 +372,9 @@ TEST_F(WorldmapProtocolMessageHandler, ScrollingMovesTheReferenceAndReadsTheNewS
 {
     m_World.deliver({fullMap({100, 100, 7})});
     EXPECT_EQ(m_World.m_pMap->getStoredVolume(), fullMapAreaForPosition({100, 100, 7}));
+    // A crash report tells where the player was.
+    const auto position = [] { return ::shared::TCrashHandler::instance().annotation(QStringLiteral("Position")); };
+    EXPECT_EQ(position(), QStringLiteral("[100,100,7]"));
 
     // Every field of the right column gets an object.
     auto pColumn = std::make_shared<pp::GameserverMessage>();
@@ -381,6 +385,7 @@ TEST_F(WorldmapProtocolMessageHandler, ScrollingMovesTheReferenceAndReadsTheNewS
     EXPECT_TRUE(log.messages(QtCriticalMsg).isEmpty())
         << log.messages(QtCriticalMsg).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(m_World.m_pMapHandler->referencePosition(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_EQ(position(), QStringLiteral("[101,100,7]"));
     EXPECT_EQ(m_World.m_pMap->getStoredVolume(), fullMapAreaForPosition({101, 100, 7}));
     // Reference x + 9 on floor 7, seven fields further on floor 0.
     for (const TWorldMapCoordinate& where : {TWorldMapCoordinate(110, 94, 7), TWorldMapCoordinate(110, 107, 7),
