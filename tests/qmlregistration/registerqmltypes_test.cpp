@@ -179,6 +179,35 @@ TEST_F(RegisterQmlTypesTest, QmlReadsTheTextColourAndClipboardServices)
     EXPECT_EQ(reader->property("lookType").toInt(), 128);
 }
 
+// Each singleton's name gives QML an instance of its own class (the
+// constants a property map that QML cannot write to).
+TEST_F(RegisterQmlTypesTest, EachSingletonNameGivesItsOwnService)
+{
+    const struct
+    {
+        const char* name;
+        const char* className;
+    } rows[] = {
+        {"TextHelper", "orvan::qmlcomponents::TTextHelperQmlService"},
+        {"SoundHelper", "orvan::qmlcomponents::TSoundHelperService"},
+        {"OrvanObjects", "orvan::qmlcomponents::TOrvanObjectCreatorQmlService"},
+        {"AbstractItemModelHelper", "orvan::qmlcomponents::TAbstractItemModelHelper"},
+        {"ColorHelper", "orvan::qmlcomponents::TColorHelperQmlService"},
+        {"TutorialHelper", "orvan::qmlcomponents::TTutorialHelperQmlService"},
+        {"GlobalConstants", "QQmlPropertyMap"},
+        {"ClipboardHelper", "orvan::qmlcomponents::TClipboardHelperQmlService"},
+    };
+    QQmlEngine engine;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto reader = createReader(engine, QByteArray("property QtObject service: ") + row.name);
+        ASSERT_TRUE(reader);
+        const QObject* pService = reader->property("service").value<QObject*>();
+        ASSERT_NE(pService, nullptr);
+        EXPECT_TRUE(pService->inherits(row.className)) << pService->metaObject()->className();
+    }
+}
+
 TEST_F(RegisterQmlTypesTest, TheEngineOwnsEachServiceOfItsOwn)
 {
     auto engine = std::make_unique<QQmlEngine>();
