@@ -26,6 +26,7 @@
 #include "support/settableclockservice.h"
 #include "support/socialtestsession.h"
 
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -689,6 +690,72 @@ TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)
     ASSERT_EQ(m_Sent.size(), 2u);
     EXPECT_TRUE(m_Sent[0]->hasType(EGameActionType::ToggleWidget));
     EXPECT_TRUE(m_Sent[1]->hasType(EGameActionType::OpenNewsDialog));
+}
+
+// Each control button of the grid, by its identifier, opens or toggles what
+// its name says: the widget type of a toggle, the tab or page of a dialog.
+TEST_F(ButtonBarPage, EachGridButtonByItsIdentifierDoesWhatItsNameSays)
+{
+    using T = EGameActionType;
+    const struct
+    {
+        int id;
+        const char* name;
+        T type;
+        qint32 value; // widget type, page or tab; -1 when the action has none
+    } rows[] = {
+        {0, "SKILLS_WIDGET", T::ToggleWidget, 0},
+        {1, "BATTLE_WIDGET", T::ToggleWidget, 1},
+        // Without premium the party list opens the store's premium time.
+        {2, "PARTY_WIDGET", T::OpenStore, -1},
+        {3, "VIP_WIDGET", T::ToggleWidget, 3},
+        {4, "SPELLS_WIDGET", T::ToggleWidget, 6},
+        {5, "SKILL_WHEEL_DIALOG", T::OpenOwnSkillWheel, -1},
+        {6, "QUEST_DIALOG", T::ShowQuestlog, -1},
+        {7, "QUEST_TRACKER_WIDGET", T::ToggleWidget, 10},
+        {8, "UNJUSTIFIED_WIDGET", T::ToggleWidget, 4},
+        {9, "PREY_DIALOG", T::OpenPreyDialog, 0},
+        {10, "PREY_WIDGET", T::ToggleWidget, 5},
+        {11, "DAILY_REWARD_DIALOG", T::RequestOpenRewardWall, -1},
+        {12, "ANALYTICS_WIDGET", T::ToggleWidget, 21},
+        {13, "COMPENDIUM_DIALOG", T::OpenNewsDialog, -1},
+        {14, "CYCLOPEDIA_DIALOG", T::OpenCyclopedia, 0},
+        {15, "BOSSTIARY_DIALOG", T::OpenCyclopedia, 6},
+        {16, "BOSSSLOTS_DIALOG", T::OpenCyclopedia, 7},
+        {17, "BOSSTIARY_TRACKER_WIDGET", T::ToggleWidget, 12},
+        {18, "BESTIARY_TRACKER_WIDGET", T::ToggleWidget, 11},
+        {19, "IMBUEMENT_TRACKER_WIDGET", T::ToggleWidget, 23},
+        {20, "EXALTATION_FORGE_DIALOG", T::OpenExaltationForgeDialog, -1},
+        {21, "SOCIAL_DIALOG", T::OpenSocialDialog, -1},
+        {22, "LENSHELP", T::ToggleLenshelp, -1},
+        {23, "HIGHSCORES_DIALOG", T::OpenHighscoresDialog, -1},
+    };
+    const QMetaEnum buttons = QMetaEnum::fromType<TButtonBarController::EButtons>();
+    std::vector<qint32> all;
+    for (const auto& row : rows)
+        all.push_back(row.id);
+    showOnly(all);
+    m_pBar->onDropdownButtonClicked();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(buttons.keyToValue(row.name), row.id);
+        QQuickItem* pButton = find(QStringLiteral("controlButton%1").arg(row.id));
+        ASSERT_NE(pButton, nullptr);
+        m_Sent.clear();
+        QMetaObject::invokeMethod(pButton, "clicked");
+        ASSERT_EQ(m_Sent.size(), 1u);
+        EXPECT_TRUE(last()->hasType(row.type)) << last()->type();
+        if (row.value < 0)
+            continue;
+        if (const auto* pToggle = dynamic_cast<const orvan::input::TGameActionToggleWidget*>(last().get()))
+            EXPECT_EQ(pToggle->getWidgetType(), row.value);
+        else if (const auto* pPrey = dynamic_cast<const orvan::input::TGameActionOpenPreyDialog*>(last().get()))
+            EXPECT_EQ(pPrey->getValue(), row.value);
+        else if (const auto* pCyclopedia = dynamic_cast<const orvan::input::TGameActionOpenCyclopedia*>(last().get()))
+            EXPECT_EQ(pCyclopedia->getTab(), row.value);
+        else
+            ADD_FAILURE() << "no value to compare";
+    }
 }
 
 TEST_F(ButtonBarPage, TheSkillWheelGridButtonFollowsTheUnspentPoints)
