@@ -10,10 +10,12 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -150,6 +152,82 @@ TEST_F(RegisterQmlTypesTest, OrvanEnumsKeepTheirOrderAndAfterLastValues)
     EXPECT_EQ(static_cast<int>(TEnums::EHouseAction::_EHouseAction_AfterLast), 8);
     // Corners mean the same under either name.
     EXPECT_EQ(static_cast<int>(TEnums::EPosition::BottomLeft), static_cast<int>(TEnums::EGemAffinity::BottomLeft));
+}
+
+// Every enumeration in its place, of its kind, with exactly its enumerators
+// and their numbers, as QML compares against them.
+TEST_F(RegisterQmlTypesTest, EveryOrvanEnumHasItsPlaceKindAndEnumerators)
+{
+    const struct
+    {
+        const char* name;
+        bool scoped;
+        const char* enumerators; // "Key=value,Key=value"
+    } rows[] = {
+        {"ECyclopediaMapSelectionType", true, "SelectionTypeArea=0,SelectionTypeSubArea=1,SelectionTypePassage=2"},
+        {"EAntialiasingMode", true,
+         "AntialiasingModeNone=0,AntialiasingModeAntialiasing=1,AntialiasingModeRetro=2,_EAntialiasingMode_AfterLast="
+         "3"},
+        {"ECreatureLookDirection", true, "NORTH=0,EAST=1,SOUTH=2,WEST=3,_ECreatureLookDirection_AfterLast=4"},
+        {"EWorldType", false,
+         "WorldTypeOpenPvP=0,WorldTypeOptionalPvp=1,WorldTypeHardcorePvP=2,WorldTypeRetroOpenPvP=3,"
+         "WorldTypeRetroHardcorePvP=4"},
+        {"EHouseState", true,
+         "HouseStateAuctioned=0,HouseStateUnoccupied=1,HouseStateRented=2,HouseStateTransferPending=3,"
+         "HouseStateMoveOutPending=4,HouseStateAllStates=5,HouseStateUnknown=6,_EHouseState_AfterLast=7"},
+        {"EHousSortOrder", true,
+         "HouseSortByName=0,HouseSortBySize=1,HouseSortByRent=2,HouseSortByBid=3,HouseSortByAuctionEnd=4,_"
+         "EHousSortOrder_AfterLast=5"},
+        {"EHouseType", true, "HouseTypeHouseOrFlat=0,HouseTypeGuildHall=1,_EHouseType_AfterLast=2"},
+        {"EHouseAction", true,
+         "HouseActionNone=-1,HouseActionBid=1,HouseActionMoveOut=2,HouseActionTransfer=3,HouseActionCancelMoveOut=4,"
+         "HouseActionCancelTransfer=5,HouseActionAcceptTransfer=6,HouseActionRejectTransfer=7,_EHouseAction_AfterLast="
+         "8"},
+        {"EDailyRewardState", true,
+         "DailyRewardStateCollected=0,DailyRewardStateNotCollected=1,DailyRewardStateNotAvailable=2,_EDailyRewardState_"
+         "AfterLast=3"},
+        {"EDailyRewardStreakState", true,
+         "AlreadyCollected=0,Expired=1,Running=2,Frozen=3,NeverCollected=4,_EDailyRewardStreakState_AfterLast=5"},
+        {"ETeamFinderStatus", false,
+         "TeamFinderStatusNotInTeam=0,TeamFinderStatusRequest=1,TeamFinderStatusInvited=2,TeamFinderStatusAccepted=3,"
+         "TeamFinderStatusRejected=4,_TeamFinderStatus_AfterLast=5"},
+        {"EYesNoWarning", true, "Yes=0,No=1,Warning=2"},
+        {"EOutfitSource", true, "OutfitSourceStandard=0,OutfitSourceQuest=1,OutfitSourceStore=2"},
+        {"EOutfitType", true,
+         "OutfitTypeOwned=0,OutfitTypeStoreSold=1,OutfitTypeUnavailableGoldenOutfit=2,OutfitTypeUnavailableTokenOutfit="
+         "3"},
+        {"EFusionBonusEffect", true,
+         "FusionBonusEffectNone=0,FusionBonusEffectNoDustCost=1,FusionBonusEffectNoCoreCost=2,"
+         "FusionBonusEffectNoGoldCost=3,FusionBonusEffectDowngradeResourceObject=4,FusionBonusEffectKeepResourceObject="
+         "5,FusionBonusEffectUpgradeResourceObject=6,FusionBonusEffectDoubleUpgrade=7,"
+         "FusionBonusEffectTierLossPreventionTriggered=8,FusionBonusEffectBackfillDust=9,_FusionBonusEffect_AfterLast="
+         "10"},
+        {"EPosition", true, "TopLeft=0,TopRight=1,BottomLeft=2,BottomRight=3"},
+        {"ESkillGridTile", true,
+         "QTL8=0,QTL7=1,QTL6=2,QTR6=3,QTR7=4,QTR8=5,QTL5=6,QTL4=7,QTL3=8,QTR3=9,QTR4=10,QTR5=11,QTL2=12,QTL1=13,QTL0="
+         "14,QTR0=15,QTR1=16,QTR2=17,QBL2=18,QBL1=19,QBL0=20,QBR0=21,QBR1=22,QBR2=23,QBL5=24,QBL4=25,QBL3=26,QBR3=27,"
+         "QBR4=28,QBR5=29,QBL8=30,QBL7=31,QBL6=32,QBR6=33,QBR7=34,QBR8=35,_ESkillGridTile_AfterLast=36"},
+        {"EGemQuality", true, "Lesser=0,Regular=1,Greater=2"},
+        {"EGemAffinity", true, "TopLeft=0,TopRight=1,BottomLeft=2,BottomRight=3"},
+        {"EGemModType", true, "GemModTypeNone=0,GemModTypeBasic=1,GemModTypeSupreme=2"},
+        {"EVocation", true, "None=0,Knight=1,Paladin=2,Sorcerer=3,Druid=4,_EVocation_AfterLast=5"},
+        {"EVisualizationType", true, "AlmostNew=0,Used=1,AlmostGone=2"},
+        {"EGameWindowResizingMode", true, "PreferMapWindow=0,PreferChat=1,PreferBoth=2"},
+        {"EMouseButtonHintText", true, "NoHint=0,Click=1,Drag=2,Drop=3,FirstClick=4,SecondClick=5"},
+    };
+    const QMetaObject& metaObject = orvan::qmlcomponents::TOrvanEnumsQmlType::staticMetaObject;
+    ASSERT_EQ(metaObject.enumeratorCount(), static_cast<int>(std::size(rows)));
+    for (int index = 0; index < metaObject.enumeratorCount(); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.name);
+        const QMetaEnum enumeration = metaObject.enumerator(index);
+        EXPECT_STREQ(enumeration.name(), row.name);
+        EXPECT_EQ(enumeration.isScoped(), row.scoped);
+        QStringList actual;
+        for (int key = 0; key < enumeration.keyCount(); ++key)
+            actual << QStringLiteral("%1=%2").arg(QLatin1String(enumeration.key(key))).arg(enumeration.value(key));
+        EXPECT_EQ(actual.join(QLatin1Char(',')).toStdString(), row.enumerators);
+    }
 }
 
 TEST_F(RegisterQmlTypesTest, QmlReadsTheTextColourAndClipboardServices)
