@@ -6,6 +6,7 @@
 #include "appearances/appearancesmanager.h"
 #include "chatui/whiteblacklistqmlentry.h"
 #include "config/clientoptions.h"
+#include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
 #include "container/marketcategories.h"
@@ -18,6 +19,7 @@
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameactioncontext.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "support/characterconfiguration.h"
@@ -308,6 +310,56 @@ TEST_F(StashDialog, ClosingClearsTheCountsAndANewSessionResetsTheFilters)
     EXPECT_FALSE(m_pDialog->hasUnlimitedSize());
     m_pDialog->slotClicked(types[0].id(), 1, 0); // no provider, no session: nothing
     EXPECT_TRUE(m_Published.empty());
+}
+
+// The stash's objects answer the bindings of the stash's own area.
+class TStashActionSession : public testsupport::TFakeGameSession
+{
+public:
+    class TProvider : public container::TContainerGameActionProvider
+    {
+    public:
+        TProvider()
+            : TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+        {
+        }
+        std::vector<input::TGameActionPtr> getStashObjectGameActions(std::uint16_t, std::int32_t) const override
+        {
+            return {std::make_shared<input::gameactions::TGameActionSimple>(
+                input::EGameActionType::StashOpenRetrieveDialog)};
+        }
+    };
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return pProvider;
+    }
+    std::shared_ptr<TProvider> pProvider = std::make_shared<TProvider>();
+};
+
+TEST_F(StashDialog, AClickOnAnObjectIsMappedForTheStashsOwnArea)
+{
+    using input::EMouseInputArea;
+    const auto retrieve = static_cast<qint32>(input::EGameActionType::StashOpenRetrieveDialog);
+    for (const EMouseInputArea area : {EMouseInputArea::STASH, EMouseInputArea::OBJECT_SLOT}) {
+        SCOPED_TRACE(static_cast<int>(area));
+        auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        pMapper->addControlScheme(input::EControlScheme::CLASSIC, {{area, Qt::LeftButton, Qt::NoModifier, {retrieve}}});
+        pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
+        TStashDialogController dialog(pMapper, appearancesManager(), m_pTraders, m_pOptions, m_pEngine.get(), root());
+        std::vector<std::shared_ptr<IGameAction>> published;
+        QObject::connect(&dialog, &TStashDialogController::publishGameAction,
+                         [&](std::shared_ptr<IGameAction> pAction) { published.push_back(pAction); });
+        auto pSession = std::make_shared<TStashActionSession>();
+        pSession->stashStorage = m_pSession->stashStorage;
+        pSession->containerProtocolMessageHandler = m_pSession->containerProtocolMessageHandler;
+        pSession->appearancesManager = m_pSession->appearancesManager;
+        dialog.setGameSession(pSession);
+        dialog.slotClicked(100, Qt::LeftButton, Qt::NoModifier);
+        ASSERT_EQ(published.size(), area == EMouseInputArea::STASH ? 1u : 0u);
+        if (!published.empty())
+            EXPECT_EQ(published[0]->type(), retrieve);
+        dialog.setGameSession(nullptr);
+    }
 }
 
 TEST_F(StashDialog, ServerRequestsShowCloseAndMessage)
