@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <string>
@@ -113,6 +114,91 @@ TEST_F(PlayerDataTest, NonNotifyingAndAlwaysNotifyingSetters)
     m_Data.addKnownSpell(5);
     settle();
     EXPECT_EQ(changes(), 3) << "adding a known spell again notifies in its own pass";
+}
+
+// Each value's setter, given a value other than its default, arms the change
+// notification or stores silently, as the value says.
+TEST(PlayerDataValues, EachSetterNotifiesOrStoresSilentlyAsItsValueSays)
+{
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    const struct
+    {
+        const char* setter;
+        std::function<void(TPlayerData&)> set;
+        bool notifies;
+    } rows[] = {
+        {"setHitpoints", [](TPlayerData& d) { d.setHitpoints(0x12345); }, true},
+        {"setMaxHitpoints", [](TPlayerData& d) { d.setMaxHitpoints(0x12346); }, true},
+        {"setFreeCapacity", [](TPlayerData& d) { d.setFreeCapacity(0x12347); }, true},
+        {"setTotalCapacity", [](TPlayerData& d) { d.setTotalCapacity(0x12348); }, true},
+        {"setBaseCapacity", [](TPlayerData& d) { d.setBaseCapacity(0x12349); }, true},
+        {"setExperience", [](TPlayerData& d) { d.setExperience(0x123456789); }, true},
+        {"setLevel", [](TPlayerData& d) { d.setLevel(0x1234); }, true},
+        {"setLevelPercent", [](TPlayerData& d) { d.setLevelPercent(42); }, true},
+        {"setExperienceGainInfo",
+         [](TPlayerData& d) {
+             d.setExperienceGainInfo({1.5, 0.25, 0.5, 0.75});
+         },
+         true},
+        {"setMana", [](TPlayerData& d) { d.setMana(0x1234A); }, true},
+        {"setMaxMana", [](TPlayerData& d) { d.setMaxMana(0x1234B); }, true},
+        {"setSoulpoints", [](TPlayerData& d) { d.setSoulpoints(200); }, true},
+        {"setSpeedInfo", [](TPlayerData& d) { d.setSpeedInfo(0x1235, 0x1236); }, true},
+        {"setCurrentSpeed", [](TPlayerData& d) { d.setCurrentSpeed(0x1237); }, true},
+        {"setBaseSpeed", [](TPlayerData& d) { d.setBaseSpeed(0x1238); }, true},
+        {"setStaminaMinutes", [](TPlayerData& d) { d.setStaminaMinutes(2520); }, true},
+        {"setFoodTime", [](TPlayerData& d) { d.setFoodTime(seconds(600)); }, true},
+        {"setOfflineTrainingTime", [](TPlayerData& d) { d.setOfflineTrainingTime(minutes(700)); }, true},
+        {"setPlayerStates",
+         [](TPlayerData& d) {
+             d.setPlayerStates({14, 103});
+         },
+         true},
+        {"setAttackMode", [](TPlayerData& d) { d.setAttackMode(3); }, true},
+        {"setChaseMode", [](TPlayerData& d) { d.setChaseMode(false); }, true},
+        {"setSecureMode", [](TPlayerData& d) { d.setSecureMode(false); }, true},
+        {"setExpertModeButtonEnabled", [](TPlayerData& d) { d.setExpertModeButtonEnabled(true); }, true},
+        {"setPvpMode", [](TPlayerData& d) { d.setPvpMode(3); }, true},
+        {"setVocation", [](TPlayerData& d) { d.setVocation(4); }, false},
+        {"setPromoted", [](TPlayerData& d) { d.setPromoted(true); }, false},
+        {"setBlessings",
+         [](TPlayerData& d) {
+             d.setBlessings({2, 256});
+         },
+         true},
+        {"setBlessingCompletion", [](TPlayerData& d) { d.setBlessingCompletion(2); }, true},
+        {"setExperienceBoostTimeLeft", [](TPlayerData& d) { d.setExperienceBoostTimeLeft(seconds(3600)); }, true},
+        {"setXpBoostOffered", [](TPlayerData& d) { d.setXpBoostOffered(true); }, true},
+        {"setBankGold", [](TPlayerData& d) { d.setBankGold(0x123456789A); }, true},
+        {"setInventoryGold", [](TPlayerData& d) { d.setInventoryGold(0x123456789B); }, true},
+        {"setGuildBankGold", [](TPlayerData& d) { d.setGuildBankGold(0x123456789C); }, true},
+        {"setReachedMain", [](TPlayerData& d) { d.setReachedMain(true); }, true},
+        {"setManaShield", [](TPlayerData& d) { d.setManaShield(0x1234C); }, true},
+        {"setMaxManaShield", [](TPlayerData& d) { d.setMaxManaShield(0x1234D); }, true},
+        {"setShowManaShield", [](TPlayerData& d) { d.setShowManaShield(true); }, true},
+        {"addKnownSpell", [](TPlayerData& d) { d.addKnownSpell(0x1239); }, true},
+        {"setSkill", [](TPlayerData& d) { d.setSkill(skilltype::magicLevel, 12, 11, 10, 0.5); }, true},
+        {"setOnslaught",
+         [](TPlayerData& d) {
+             d.setOnslaught({1.5, 1.25, 1.25, 0.0});
+         },
+         true},
+        {"setSpecialMagicSkillBoosts",
+         [](TPlayerData& d) {
+             d.setSpecialMagicSkillBoosts({{1, 3}});
+         },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setter);
+        TPlayerData data;
+        QSignalSpy changed(&data, &TPlayerData::playerDataChanged);
+        row.set(data);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changed.count(), row.notifies ? 1 : 0);
+    }
 }
 
 // Hit points 500 of 1000 first, then the listed updates in one pass.
