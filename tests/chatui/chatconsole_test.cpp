@@ -291,6 +291,46 @@ TEST_F(ChatConsole, ATabsRightClickOpensItsMenuInTheTabOrder)
         << ofTheEmptyTab.join(", ").toStdString();
 }
 
+// A click on a line of a channel is mapped for the chat lines' own area: a
+// binding of that area opens the line's menu, the same binding for the tabs
+// does nothing.
+TEST_F(ChatConsole, AClickOnALineIsMappedForTheChatLinesOwnArea)
+{
+    for (const input::EMouseInputArea area :
+         {input::EMouseInputArea::CHAT_ENTRY, input::EMouseInputArea::CHAT_CHANNEL_TAB}) {
+        SCOPED_TRACE(static_cast<int>(area));
+        const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        pMapper->addControlScheme(
+            input::EControlScheme::CLASSIC,
+            {{area, Qt::RightButton, Qt::NoModifier, {static_cast<qint32>(EGameActionType::ContextMenu)}}});
+        pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
+        TChatController controller(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions, pMapper, m_pFiles,
+                                   m_pClock, m_pUrlTools, m_pChatMode);
+        auto pSession = std::make_shared<TChatMenuSession>();
+        pSession->chatChannelStorage = m_pSession->chatChannelStorage;
+        pSession->chatProtocolMessageHandler = m_pSession->chatProtocolMessageHandler;
+        pSession->pChatActions =
+            std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, m_pOptions);
+        controller.setGameSession(pSession);
+        auto& storage = *pSession->chatChannelStorage;
+        if (!storage.findOpenChannelById(5))
+            storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+        storage.addChannelEntry(QDateTime(), Qt::white, 5, QStringLiteral("selling a shield"), QStringLiteral("Ann"), 1,
+                                false, 0);
+        const int row = controller.tabs()->indexOfIdentifier(storage.findOpenChannelById(5)->getIdentifier());
+        ASSERT_GE(row, 0);
+        controller.tabs()->onMakeChannelWithRowIdCurrent(row);
+        ASSERT_EQ(controller.primaryView()->chatChannel(), storage.findOpenChannelById(5));
+        const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+        setGlobalContextMenu(pMenu);
+        controller.primaryView()->onChannelClicked(0, Qt::RightButton, Qt::NoModifier);
+        const bool shown = !pMenu->entries().isEmpty();
+        setGlobalContextMenu(nullptr);
+        EXPECT_EQ(shown, area == input::EMouseInputArea::CHAT_ENTRY);
+        controller.setGameSession(nullptr);
+    }
+}
+
 TEST_F(ChatConsole, HistoryBrowsesBothWaysAndKeepsTheNewestThousand)
 {
     for (int line = 0; line < 1001; ++line)
