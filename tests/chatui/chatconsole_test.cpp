@@ -244,6 +244,18 @@ class TChatMenuSession : public orvan::testsupport::TFakeGameSession
 public:
     std::shared_ptr<chat::TChatGameActionProvider> pChatActions;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return pChatActions; }
+
+    // Over the chat storages of another session, with the chat's own actions.
+    static std::shared_ptr<TChatMenuSession> over(const orvan::testsupport::TFakeGameSession& base,
+                                                  const std::shared_ptr<config::TClientOptions>& pOptions)
+    {
+        auto pSession = std::make_shared<TChatMenuSession>();
+        pSession->chatChannelStorage = base.chatChannelStorage;
+        pSession->chatProtocolMessageHandler = base.chatProtocolMessageHandler;
+        pSession->pChatActions =
+            std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, pOptions);
+        return pSession;
+    }
 };
 
 // A right click on a tab opens its menu in the fixed order of the tab
@@ -256,11 +268,7 @@ TEST_F(ChatConsole, ATabsRightClickOpensItsMenuInTheTabOrder)
     pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
     TChatController controller(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions, pMapper, m_pFiles, m_pClock,
                                m_pUrlTools, m_pChatMode);
-    auto pSession = std::make_shared<TChatMenuSession>();
-    pSession->chatChannelStorage = m_pSession->chatChannelStorage;
-    pSession->chatProtocolMessageHandler = m_pSession->chatProtocolMessageHandler;
-    pSession->pChatActions =
-        std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, m_pOptions);
+    const auto pSession = TChatMenuSession::over(*m_pSession, m_pOptions);
     controller.setGameSession(pSession);
     auto& storage = *pSession->chatChannelStorage;
     storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
@@ -306,11 +314,7 @@ TEST_F(ChatConsole, AClickOnALineIsMappedForTheChatLinesOwnArea)
         pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
         TChatController controller(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions, pMapper, m_pFiles,
                                    m_pClock, m_pUrlTools, m_pChatMode);
-        auto pSession = std::make_shared<TChatMenuSession>();
-        pSession->chatChannelStorage = m_pSession->chatChannelStorage;
-        pSession->chatProtocolMessageHandler = m_pSession->chatProtocolMessageHandler;
-        pSession->pChatActions =
-            std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, m_pOptions);
+        const auto pSession = TChatMenuSession::over(*m_pSession, m_pOptions);
         controller.setGameSession(pSession);
         auto& storage = *pSession->chatChannelStorage;
         if (!storage.findOpenChannelById(5))
