@@ -1,10 +1,11 @@
 // The VIP widget over a session's VIP storage: rows with and without groups,
 // the order by its keys, a state change moving only its rows, hiding offline
-// VIPs, a login's one-second highlight and sound, and the edit-VIP dialog's
-// change test.
+// VIPs, a login's one-second highlight and sound, the edit-VIP dialog's
+// change test, and the widget's options saved to the next login.
 #include "graphicsdialogtest.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "config/sidebaroptions.h"
 #include "creatures/vipstorage.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "friends/vipwidgetgameactionprovider.h"
@@ -19,10 +20,13 @@
 #include "input/socialgameactions.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/imageproviders.h"
+#include "support/characterconfiguration.h"
 #include "support/nullgamesession.h"
+#include "support/widgetoptionssaving.h"
 
 #include <QColor>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,7 +48,12 @@ public:
     {
         return pProvider;
     }
+    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pConfiguration;
+    }
 
+    std::shared_ptr<config::TCharacterConfigurationManager> pConfiguration;
     std::shared_ptr<creatures::TVipStorage> pStorage = std::make_shared<creatures::TVipStorage>();
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> pExiva = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> pProvider =
@@ -498,6 +507,91 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     // A name the storage does not hold opens nothing.
     m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Nobody")));
     EXPECT_FALSE(dialog.dialogItem());
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The order, the two filters and the size as the player leaves them are
+// saved in the VIP record field by field, reach the character's files, and a
+// VIP list opened at the next login takes them back: twice, the filters the
+// other way round, so that each one is written and read by itself.
+TEST_F(VipWidget, ItsOrderFiltersAndSizeAreSavedAndReadBackAtTheNextLogin)
+{
+    using config::EVipSortOrder;
+    using input::EGameActionType;
+    constexpr quint32 characterId = 7;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+    m_pSession->pConfiguration = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    m_pSession->pConfiguration->loadConfigurationForCharacter(characterId);
+    config::TVipWidgetOptions first;
+    first.contentHeight = 0xB3;
+    parts.sidebarOptions->setVipWidgetOptions(first);
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    EXPECT_EQ(m_pWidget->maximizedContentHeight(), 0xB3);
+    const auto act = [&](EGameActionType type) {
+        m_pWidget->handleGameAction(std::make_shared<input::TGameActionSortFilterVipList>(type));
+    };
+    const auto stored = [&] { return parts.sidebarOptions->getVipWidgetOptions(); };
+
+    struct TRound
+    {
+        const char* name;
+        std::vector<EGameActionType> actions;
+        config::TVipWidgetOptions expected;
+    };
+    const TRound rounds[] = {
+        {"by state then icon, offline hidden, minimised",
+         {EGameActionType::SortVipByIcon, EGameActionType::SortVipByStatus, EGameActionType::HideOfflineVips},
+         {0x97, false, {EVipSortOrder::ByState, EVipSortOrder::ByType}, true, false}},
+        {"by icon, name, state, groups shown, open",
+         {EGameActionType::SortVipByName, EGameActionType::SortVipByIcon, EGameActionType::ShowOfflineVips,
+          EGameActionType::ShowVipGroups},
+         {0x85, true, {EVipSortOrder::ByType, EVipSortOrder::ByName, EVipSortOrder::ByState}, false, true}},
+    };
+    for (const TRound& round : rounds) {
+        SCOPED_TRACE(round.name);
+        const config::TVipWidgetOptions& expected = round.expected;
+        for (const EGameActionType type : round.actions)
+            act(type);
+        EXPECT_EQ(stored().sortOrder, expected.sortOrder);
+        EXPECT_EQ(stored().hideOfflineVips, expected.hideOfflineVips);
+        EXPECT_EQ(stored().showGrouped, expected.showGrouped);
+        if (expected.contentMaximized)
+            ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "maximizeButton"));
+        testsupport::resizeWidgetContentTo(pItem, expected.contentHeight);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored().contentHeight == expected.contentHeight; }))
+            << stored().contentHeight;
+        if (!expected.contentMaximized)
+            ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == expected; }));
+
+        m_pSession->pConfiguration->saveConfiguration();
+        testsupport::TCharacterConfigurationParts reread;
+        reread.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+        auto pNext = std::make_shared<TVipSession>();
+        pNext->pConfiguration = testsupport::makeCharacterConfigurationManager(folder.path(), reread);
+        pNext->pConfiguration->loadConfigurationForCharacter(characterId);
+        const config::TVipWidgetOptions read = reread.sidebarOptions->getVipWidgetOptions();
+        EXPECT_EQ(read.contentHeight, expected.contentHeight);
+        EXPECT_EQ(read.contentMaximized, expected.contentMaximized);
+        EXPECT_EQ(read.sortOrder, expected.sortOrder);
+        EXPECT_EQ(read.hideOfflineVips, expected.hideOfflineVips);
+        EXPECT_EQ(read.showGrouped, expected.showGrouped);
+        TVipWidgetController reopened(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                      root());
+        reopened.setGameSession(pNext);
+        QList<int> keys;
+        for (const EVipSortOrder key : expected.sortOrder)
+            keys.append(static_cast<int>(key));
+        EXPECT_EQ(reopened.proxy().sortKeys(), keys);
+        EXPECT_EQ(reopened.proxy().hideOfflineVips(), expected.hideOfflineVips);
+        EXPECT_EQ(reopened.proxy().showGroups(), expected.showGrouped);
+        EXPECT_EQ(reopened.isMaximized(), expected.contentMaximized);
+        EXPECT_EQ(reopened.maximizedContentHeight(), expected.contentHeight);
+    }
     EXPECT_TRUE(noQmlWarnings());
 }
 

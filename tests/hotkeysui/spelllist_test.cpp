@@ -1,5 +1,6 @@
 // The spell list's model, its filters and the character's state, the
-// widget's stored filters and menu, and the passive-ability list.
+// widget's stored filters and menu, its options saved to the next login,
+// and the passive-ability list.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
@@ -22,6 +23,7 @@
 #include "spells/spellinfostorage.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
+#include "support/widgetoptionssaving.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -397,6 +399,81 @@ TEST_F(SpellList, EachMenuEntrySetsItsFiltersAndTheStoredRecord)
     widget.onShowContextMenu();
     emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(8))->toggled(false);
     EXPECT_EQ(widget.proxy().rowCount(), 0);
+    setGlobalContextMenu(nullptr);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The twelve filters as the menu leaves them, a resize and a minimise reach
+// the character's files field by field, and a spell list opened at the next
+// login takes each back: once with a mixed set of filters, once with its
+// opposite, so that every flag is read and written by itself.
+TEST_F(SpellList, ItsFiltersAndSizeAreSavedAndReadBackAtTheNextLogin)
+{
+    using R = config::TSpellListWidgetOptions;
+    const std::array<bool R::*, P::FilterCount> fields{
+        &R::showOnlyCurrentVocation, &R::showOnlyCurrentLevel,  &R::showUnknownSpells,     &R::showDruidSpells,
+        &R::showKnightSpells,        &R::showPaladinSpells,     &R::showSorcererSpells,    &R::showAttackSpellGroup,
+        &R::showHealingSpellGroup,   &R::showSupportSpellGroup, &R::showPremiumOnlySpells, &R::showFreeSpells};
+    // The menu entry of each filter; the known-spells entry shows the
+    // opposite of its filter.
+    const std::array<int, P::FilterCount> entries{0, 1, 2, 4, 5, 6, 7, 10, 11, 12, 15, 16};
+    const std::array<bool, P::FilterCount> mixed{true, false, true, false, true, false,
+                                                 true, false, true, false, false, true};
+    constexpr quint32 characterId = 7;
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+    R first;
+    first.contentHeight = 0xB3;
+    m_pSidebars->setSpellListWidgetOptions(first);
+    TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
+    widget.widgetQuickItem()->setParentItem(root());
+    widget.setGameSession(m_pSession);
+    EXPECT_EQ(widget.maximizedContentHeight(), 0xB3);
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    QQuickItem* pItem = widget.widgetQuickItem();
+
+    for (const bool opposite : {false, true}) {
+        SCOPED_TRACE(opposite ? "the opposite filters, open" : "mixed filters, minimised");
+        R expected;
+        for (int filter = 0; filter < P::FilterCount; ++filter) {
+            const bool value = mixed[filter] != opposite;
+            widget.onShowContextMenu();
+            emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(entries[filter]))
+                ->toggled(filter == P::ShowUnknownSpells ? !value : value);
+            expected.*fields[filter] = value;
+        }
+        expected.contentHeight = opposite ? 0x85 : 0x97;
+        expected.contentMaximized = opposite;
+        if (opposite)
+            ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "maximizeButton"));
+        testsupport::resizeWidgetContentTo(pItem, expected.contentHeight);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return m_pSidebars->getSpellListWidgetOptions().contentHeight == expected.contentHeight; }));
+        if (!opposite)
+            ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pSidebars->getSpellListWidgetOptions() == expected; }));
+
+        m_pSession->characterConfigurationManager->saveConfiguration();
+        testsupport::TCharacterConfigurationParts reread;
+        reread.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+        auto pNext = std::make_shared<testsupport::TFakeGameSession>();
+        pNext->playerData = std::make_shared<game::TPlayerData>();
+        pNext->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(m_Folder.path(), reread);
+        pNext->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+        const R read = reread.sidebarOptions->getSpellListWidgetOptions();
+        EXPECT_EQ(read.contentHeight, expected.contentHeight);
+        EXPECT_EQ(read.contentMaximized, expected.contentMaximized);
+        TSpellListWidgetController reopened(&m_Spells, root(), m_pEngine.get());
+        reopened.widgetQuickItem()->setParentItem(root());
+        reopened.setGameSession(pNext);
+        for (int filter = 0; filter < P::FilterCount; ++filter) {
+            EXPECT_EQ(read.*fields[filter], expected.*fields[filter]) << "saved filter " << filter;
+            EXPECT_EQ(reopened.proxy().filter(static_cast<P::EFilter>(filter)), expected.*fields[filter])
+                << "read filter " << filter;
+        }
+        EXPECT_EQ(reopened.isMaximized(), expected.contentMaximized);
+        EXPECT_EQ(reopened.maximizedContentHeight(), expected.contentHeight);
+    }
     setGlobalContextMenu(nullptr);
     EXPECT_TRUE(noQmlWarnings());
 }

@@ -1,8 +1,8 @@
 // The boss tracker widget over the boss tracker storage: cooldowns counted
 // down on a fake clock, the two sort modes and the name filter, a changed
 // row updated alone with its outfit object kept, the sort menu saving the
-// options, a row opening the bosstiary at its boss, and each row drawing its
-// boss's look.
+// options, a row opening the bosstiary at its boss, each row drawing its
+// boss's look, and the options saved to the next login.
 #include "dialogtestfixture.h"
 
 #include "charactersession.h"
@@ -16,6 +16,7 @@
 #include "qmlservices/texthelperqmlservice.h"
 #include "sidebarwidgets/bosstrackerwidgetcontroller.h"
 #include "support/settableclockservice.h"
+#include "support/widgetoptionssaving.h"
 
 #include <QQmlListReference>
 #include <QSignalSpy>
@@ -277,6 +278,57 @@ TEST_F(BossTrackerWidget, EachRowDrawsItsBossesLook)
     m_pSession->bossTracker->setBossEntries({queen, statue});
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("bossRow_900") == TDrawn{{131, false}}; }));
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The sort mode the menu chooses, a resize and a minimise are saved in the
+// boss tracker's record, each field by value; the character's files carry
+// them to the next login, where a new tracker opens with them.
+TEST_F(BossTrackerWidget, ItsSortModeAndSizeAreSavedAndReadBackAtTheNextLogin)
+{
+    using config::EBossTrackerSortKey;
+    constexpr quint32 characterId = 7;
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+    const auto pOptions = m_pSession->m_pSidebarOptions;
+    config::TBossTrackerWidgetOptions options;
+    options.contentHeight = 0xB3;
+    options.contentMaximized = true;
+    options.sortKey = EBossTrackerSortKey::Name;
+    pOptions->setBossTrackerWidgetOptions(options);
+    EXPECT_EQ(m_pWidget->proxy().sortMode(), EBossTrackerSortMode::Name);
+    EXPECT_EQ(m_pWidget->maximizedContentHeight(), 0xB3);
+    const auto stored = [&] { return pOptions->getBossTrackerWidgetOptions(); };
+
+    const auto choose = [&](int entry) {
+        m_pWidget->requestWidgetConfigurationMenu();
+        emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries().at(entry))->triggered();
+    };
+    choose(0);
+    EXPECT_EQ(stored().sortKey, EBossTrackerSortKey::RemainingCooldown);
+    EXPECT_EQ(stored().contentHeight, 0xB3);
+    choose(1);
+    EXPECT_EQ(stored().sortKey, EBossTrackerSortKey::Name);
+
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    testsupport::resizeWidgetContentTo(pItem, 0x97);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored().contentHeight == 0x97; })) << stored().contentHeight;
+    EXPECT_TRUE(stored().contentMaximized);
+    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stored().contentMaximized; }));
+    EXPECT_EQ(stored().contentHeight, 0x97);
+    EXPECT_EQ(stored().sortKey, EBossTrackerSortKey::Name);
+
+    m_pSession->characterConfigurationManager->saveConfiguration();
+    auto pNext = std::make_shared<TBossTrackerSession>(m_Base.path());
+    pNext->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+    options.contentHeight = 0x97;
+    options.contentMaximized = false;
+    EXPECT_EQ(pNext->m_pSidebarOptions->getBossTrackerWidgetOptions(), options);
+    TBossTrackerWidgetController reopened(root(), m_pEngine.get());
+    reopened.widgetQuickItem()->setParentItem(root());
+    reopened.setGameSession(pNext);
+    EXPECT_EQ(reopened.proxy().sortMode(), EBossTrackerSortMode::Name);
+    EXPECT_FALSE(reopened.isMaximized());
+    EXPECT_EQ(reopened.maximizedContentHeight(), 0x97);
 }
 
 } // namespace orvan::gamewindow::test

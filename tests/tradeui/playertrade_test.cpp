@@ -1,23 +1,27 @@
 // The player trade widget on its page over a test session: the offered
-// objects' slots, looks that stay inside the lists, closing and the lens
-// help.
+// objects' slots, looks that stay inside the lists, closing, the lens help,
+// and a window that keeps no options.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
 #include "graphicsdialogtest.h"
 #include "lenshelpprobe.h"
 
+#include "config/sidebaroptions.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"
 #include "support/generatedappearances.h"
+#include "support/widgetoptionssaving.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 #include "tradeui/playertradecontroller.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -242,6 +246,34 @@ TEST_F(PlayerTradeWidget, ClosingTheWidgetRejectsTheTrade)
         EXPECT_EQ(rejects.count(), 1);
         EXPECT_EQ(closed.count(), 1);
     }
+}
+
+// The trade window has no options of its own: resizing, minimising and
+// maximising it leave the character's sidebar options as they were, and
+// mark nothing to be written.
+TEST_F(PlayerTradeWidget, ItsSizeIsSavedNowhere)
+{
+    const auto pManager = m_pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pManager);
+    const auto pOptions = pManager->sidebarOptions();
+    const QByteArray before = QJsonDocument(pOptions->toJson()).toJson();
+    const bool unsaved = pManager->hasUnsavedChanges();
+    QSignalSpy changed(pOptions.get(), &config::TSidebarOptions::configurationChangedFromUserInput);
+    QSignalSpy sized(m_pWidget.get(), &TSidebarWidgetControllerBase::contentSizeChanged);
+    m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), objects(9));
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    pItem->setParentItem(root());
+    // A step of the resize strip (the window stands at its smallest).
+    testsupport::resizeWidgetContentTo(pItem, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized.count() == 1; }));
+    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
+    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "maximizeButton"));
+    EXPECT_EQ(sized.count(), 3);
+    // The saves the size changes asked for run now.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(QJsonDocument(pOptions->toJson()).toJson(), before);
+    EXPECT_EQ(pManager->hasUnsavedChanges(), unsaved);
 }
 
 TEST_F(PlayerTradeWidget, TheLensHelpLiesOverTheWholeWidget)
