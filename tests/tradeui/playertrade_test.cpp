@@ -263,16 +263,19 @@ TEST_F(PlayerTradeWidget, ItsSizeIsSavedNowhere)
     m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), objects(9));
     QQuickItem* pItem = m_pWidget->widgetQuickItem();
     pItem->setParentItem(root());
-    // A step of the resize strip (the window stands at its smallest).
+    // A step of the resize strip (the window stands at its smallest); then
+    // the saves each change asks for run before the next one.
     testsupport::resizeWidgetContentTo(pItem, 100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sized.count() == 1; }));
-    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
-    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "maximizeButton"));
-    EXPECT_EQ(sized.count(), 3);
-    // The saves the size changes asked for run now.
     QCoreApplication::processEvents();
+    EXPECT_EQ(QJsonDocument(pOptions->toJson()).toJson(), before) << "resized";
+    for (const char* button : {"minimizeButton", "maximizeButton"}) {
+        ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, button));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QJsonDocument(pOptions->toJson()).toJson(), before) << button;
+    }
+    EXPECT_EQ(sized.count(), 3);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(QJsonDocument(pOptions->toJson()).toJson(), before);
     EXPECT_EQ(pManager->hasUnsavedChanges(), unsaved);
 }
 
