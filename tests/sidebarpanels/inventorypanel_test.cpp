@@ -1,5 +1,6 @@
-// The inventory and status panel's model: tactics sent only on a change,
-// capacity, blessings and the game actions it answers.
+// The inventory and status panel's model: tactics sent only on a change and
+// remembered per character with the minimised inventory, capacity,
+// blessings and the game actions it answers.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 #include "sidebarscenetest.h"
@@ -108,6 +109,54 @@ TEST_F(InventoryPanel, TacticsAreSentOnlyWhenTheyChange)
     m_Panel.setGameSession(nullptr);
     m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetCombatMode>(1));
     EXPECT_EQ(m_Sent.size(), sent + 1);
+}
+
+// The combat and chase modes the player picks and the minimised inventory
+// are remembered per character: each lands in the panels record by value,
+// the record's other fields kept, reaches the character's files, and a panel
+// at the next login starts with them.
+TEST_F(InventoryPanel, TacticsAndTheMinimisedInventoryAreSavedAndReadBackAtTheNextLogin)
+{
+    constexpr quint32 characterId = 7;
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+    const auto pOptions = m_pSession->m_pSidebarOptions;
+    config::TSidebarPanelsOptions panels = pOptions->getSidebarPanelsOptions();
+    panels.minimapZoomLevel = 1.5f;
+    panels.controlButtonsVisible = false;
+    pOptions->setSidebarPanelsOptions(panels);
+    const auto stored = [&] { return pOptions->getSidebarPanelsOptions(); };
+    ASSERT_TRUE(stored().tactics.chaseModeEnabled);
+
+    m_Panel.onCombatModeDefensiveRequested();
+    EXPECT_EQ(stored().tactics.combatMode, 3);
+    EXPECT_TRUE(stored().tactics.chaseModeEnabled);
+    m_Panel.onToggleChaseMode();
+    EXPECT_FALSE(stored().tactics.chaseModeEnabled);
+    EXPECT_EQ(stored().tactics.combatMode, 3);
+    EXPECT_FALSE(stored().minimizeInventory);
+    ASSERT_TRUE(m_Panel.setProperty("inventoryMinimized", true));
+    EXPECT_TRUE(stored().minimizeInventory);
+    EXPECT_EQ(stored().tactics.combatMode, 3);
+    EXPECT_FALSE(stored().tactics.chaseModeEnabled);
+    EXPECT_FLOAT_EQ(stored().minimapZoomLevel, 1.5f);
+    EXPECT_FALSE(stored().controlButtonsVisible);
+
+    m_pSession->characterConfigurationManager->saveConfiguration();
+    // As at a login: the panel has the session before the character's files
+    // are read.
+    auto pNext = std::make_shared<TCharacterSession>(m_Base.path());
+    TPlayerInventoryAndStatusController next{nullptr, nullptr};
+    next.setGameSession(pNext);
+    pNext->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+    const config::TSidebarPanelsOptions read = pNext->m_pSidebarOptions->getSidebarPanelsOptions();
+    EXPECT_EQ(read.tactics.combatMode, 3);
+    EXPECT_FALSE(read.tactics.chaseModeEnabled);
+    EXPECT_TRUE(read.minimizeInventory);
+    EXPECT_TRUE(next.combatDefensive());
+    EXPECT_FALSE(next.combatBalanced());
+    EXPECT_FALSE(next.chaseEnabled());
+    EXPECT_TRUE(next.inventoryMinimized());
+    next.setGameSession(nullptr);
 }
 
 TEST_F(InventoryPanel, EachTacticsButtonSendsItsMode)
