@@ -1,10 +1,11 @@
-// Each analyser widget's size as the player leaves it: a resize and a
-// minimise on its page land in its own record of the character's sidebar
-// options, by value, reach the character's files, and a widget opened at the
-// next login takes them back.
+// Each analyser widget's and creature tracker's size as the player leaves
+// it: a resize and a minimise on its page land in its own record of the
+// character's sidebar options, by value, reach the character's files, and a
+// widget opened at the next login takes them back.
 #include "graphicsdialogtest.h"
 
 #include "analysersui/analysersui.h"
+#include "analysersui/creaturetrackerwidgetcontroller.h"
 #include "charactersession.h"
 #include "config/sidebaroptions.h"
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
@@ -136,6 +137,60 @@ TEST_F(AnalyserWidgetOptions, AResizeAndAMinimiseAreSavedInTheWidgetsOwnRecordAn
         ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pReopened->widgetQuickItem(), "maximizeButton"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return pNext->m_pSidebarOptions->widgetOptions(row.type).contentMaximized; }));
         EXPECT_EQ(pNext->m_pSidebarOptions->widgetOptions(row.type).contentHeight, resizedHeight);
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The bestiary and the bosstiary tracker each keep their size in their own
+// record, beside the sort stored there, and take all of it back at the next
+// login; the other tracker's record stays as it was.
+TEST_F(AnalyserWidgetOptions, EachCreatureTrackersSizeIsSavedBesideItsSortAndReadBack)
+{
+    using M = TCreatureTrackerWidgetController;
+    using config::TCreatureTrackerWidgetOptions;
+    for (const M::EWidgetMode mode : {M::Bestiary, M::Bosstiary}) {
+        const bool bestiary = mode == M::Bestiary;
+        SCOPED_TRACE(bestiary ? "bestiary" : "bosstiary");
+        const auto record = [bestiary](const config::TSidebarOptions& options, bool own) {
+            return own == bestiary ? options.getBestiaryTrackerWidgetOptions()
+                                   : options.getBosstiaryTrackerWidgetOptions();
+        };
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        auto pSession = std::make_shared<TCharacterSession>(folder.path());
+        pSession->characterConfigurationManager->loadConfigurationForCharacter(characterId);
+        config::TSidebarOptions& options = *pSession->m_pSidebarOptions;
+        TCreatureTrackerWidgetOptions first;
+        first.contentHeight = storedHeight;
+        first.sortKey = config::ECreatureTrackerSortKey::Remaining;
+        first.sortOrder = config::ESortOrder::Descending;
+        bestiary ? options.setBestiaryTrackerWidgetOptions(first) : options.setBosstiaryTrackerWidgetOptions(first);
+        const TCreatureTrackerWidgetOptions other = record(options, false);
+
+        M tracker(mode, root(), m_pEngine.get());
+        tracker.widgetQuickItem()->setParentItem(root());
+        tracker.setGameSession(pSession);
+        EXPECT_EQ(tracker.maximizedContentHeight(), storedHeight);
+        testsupport::resizeWidgetContentTo(tracker.widgetQuickItem(), resizedHeight);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return record(options, true).contentHeight == resizedHeight; }));
+        ASSERT_TRUE(testsupport::pressWidgetHeaderButton(tracker.widgetQuickItem(), "minimizeButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !record(options, true).contentMaximized; }));
+        TCreatureTrackerWidgetOptions expected = first;
+        expected.contentHeight = resizedHeight;
+        expected.contentMaximized = false;
+        EXPECT_EQ(record(options, true), expected);
+        EXPECT_EQ(record(options, false), other);
+
+        pSession->characterConfigurationManager->saveConfiguration();
+        const auto pNext = sessionReadBack(folder.path());
+        EXPECT_EQ(record(*pNext->m_pSidebarOptions, true), expected);
+        M reopened(mode, root(), m_pEngine.get());
+        reopened.widgetQuickItem()->setParentItem(root());
+        reopened.setGameSession(pNext);
+        EXPECT_FALSE(reopened.isMaximized());
+        EXPECT_EQ(reopened.maximizedContentHeight(), resizedHeight);
+        EXPECT_EQ(reopened.trackedCreaturesModel().sortKey(), 2);
+        EXPECT_EQ(reopened.trackedCreaturesModel().sortOrder(), 1);
     }
     EXPECT_TRUE(noQmlWarnings());
 }

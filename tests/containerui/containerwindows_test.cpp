@@ -1,7 +1,7 @@
 // The container windows on real items: the storage controller's ramp-up,
 // display queue and sidebar placement over a test session's container
-// storage, and one window's properties, cursor regions, drops, filter menu
-// and close request.
+// storage, and one window's properties, cursor regions, drops, filter menu,
+// close request and its size saved to the next login.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
 #include "sidebarscenetest.h"
@@ -35,6 +35,7 @@
 #include "support/appearancetypebuilder.h"
 
 #include "support/generatedappearances.h"
+#include "support/widgetoptionssaving.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -202,6 +203,62 @@ TEST_F(ContainerWindows, ClosedContainerForgetsItsSizeSoAReopenedOneStartsAnew)
     EXPECT_EQ(pSidebarOptions->getOptionsForAllContainers().count(5), 0u);
     open(5);
     EXPECT_TRUE(window(5)->isMaximized());
+}
+
+// A window's size as the player leaves it is saved under its own container
+// number, by value, the other containers' entries kept; the character's
+// files carry it to the next login, where that container's window opens
+// with it.
+TEST_F(ContainerWindows, AWindowsSizeIsSavedUnderItsContainerAndReadBackAtTheNextLogin)
+{
+    constexpr quint32 characterId = 7;
+    constexpr container::TContainerID bag = 5;
+    const config::TWidgetOptions other{0x55, false};
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(characterId);
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    pOptions->setOptionsForAllContainers({{9, other}});
+    const auto stored = [&](container::TContainerID id) {
+        const auto& all = pOptions->getOptionsForAllContainers();
+        const auto it = all.find(id);
+        return it == all.end() ? config::TWidgetOptions{-1, true} : it->second;
+    };
+    m_pController->setLoginRampUpFinished(true);
+    open(bag, 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window(bag) && window(bag)->parentSidebarId() != noSidebarID; }));
+    QQuickItem* pItem = window(bag)->widgetQuickItem();
+    const int smallest = pItem->property("minContentHeight").toInt();
+    const int largest = pItem->property("maxContentHeight").toInt();
+    ASSERT_GT(largest - smallest, 30);
+    // A height between the limits, by the stored record, then a smaller one
+    // by the resize strip.
+    const int opened = smallest + (largest - smallest) * 2 / 3;
+    const int resized = smallest + (largest - smallest) / 3;
+    pOptions->setOptionsForAllContainers({{9, other}, {bag, config::TWidgetOptions{opened, true}}});
+    EXPECT_EQ(window(bag)->maximizedContentHeight(), opened);
+
+    testsupport::resizeWidgetContentTo(pItem, resized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(bag).contentHeight == resized; })) << stored(bag).contentHeight;
+    EXPECT_TRUE(stored(bag).contentMaximized);
+    ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pItem, "minimizeButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stored(bag).contentMaximized; }));
+    EXPECT_EQ(stored(bag).contentHeight, resized);
+    EXPECT_EQ(stored(9), other);
+    EXPECT_EQ(pOptions->getOptionsForAllContainers().size(), 2u);
+
+    // The next login: the files read, then the server sends the bag again.
+    m_pSession->getCharacterConfigurationManager()->saveConfiguration();
+    m_pSession = newSession();
+    m_pController->setGameSession(m_pSession);
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(characterId);
+    const auto& read = m_pSession->getCharacterConfigurationManager()->sidebarOptions()->getOptionsForAllContainers();
+    ASSERT_EQ(read.count(bag), 1u);
+    EXPECT_EQ(read.at(bag), (config::TWidgetOptions{resized, false}));
+    m_pController->setLoginRampUpFinished(true);
+    open(bag, 40);
+    ASSERT_NE(window(bag), nullptr);
+    EXPECT_FALSE(window(bag)->isMaximized());
+    EXPECT_EQ(window(bag)->maximizedContentHeight(), resized);
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A container the server sends anew starts its grid at the top; a change of
