@@ -101,3 +101,46 @@ TEST_F(StartScreenUploadersTest, LiveNumbersAreFreshFor600SecondsAndKeepOnlyInte
     EXPECT_EQ(uploader.playersOnline(), 0);
     EXPECT_EQ(received.count(), 5);
 }
+
+// What a reply leaves in its cache file is each number under its own key,
+// and a start within the file's freshness reads each one back from there
+// without asking the web service.
+TEST_F(StartScreenUploadersTest, EachCachedNumberIsWrittenUnderItsKeyAndReadBackByTheNextStart)
+{
+    const QJsonObject boosted{{QStringLiteral("creatureraceid"), 0x1234}, {QStringLiteral("bossraceid"), 0xF0E1}};
+    {
+        TBoostedCreatureRequestUploader uploader(m_pSender, m_Url, m_pFiles, m_pClock);
+        uploader.requestUpdate();
+        m_pSender->answer(boosted);
+    }
+    QJsonObject file = m_pFiles->readBoostedCreature().object();
+    EXPECT_EQ(file.value(QStringLiteral("creatureraceid")).toInt(), 0x1234);
+    EXPECT_EQ(file.value(QStringLiteral("bossraceid")).toInt(), 0xF0E1);
+    TBoostedCreatureRequestUploader nextBoosted(m_pSender, m_Url, m_pFiles, m_pClock);
+    nextBoosted.requestUpdate();
+    EXPECT_EQ(m_pSender->bodies.size(), 1u) << "read from the file";
+    EXPECT_EQ(nextBoosted.creatureRaceId(), 0x1234);
+    EXPECT_EQ(nextBoosted.bossRaceId(), 0xF0E1);
+
+    const QJsonObject live{{QStringLiteral("playersonline"), 0x12345},
+                           {QStringLiteral("twitchstreams"), 0x2345},
+                           {QStringLiteral("twitchviewer"), 0x34567},
+                           {QStringLiteral("gamingyoutubestreams"), 0x4567},
+                           {QStringLiteral("gamingyoutubeviewer"), 0x56789}};
+    {
+        TLiveInformationRequestUploader uploader(m_pSender, m_Url, m_pFiles, m_pClock);
+        uploader.requestUpdate();
+        m_pSender->answer(live);
+    }
+    file = m_pFiles->readOnlineNumbers().object();
+    for (auto it = live.begin(); it != live.end(); ++it)
+        EXPECT_EQ(file.value(it.key()).toInt(), it.value().toInt()) << it.key().toStdString();
+    TLiveInformationRequestUploader nextLive(m_pSender, m_Url, m_pFiles, m_pClock);
+    nextLive.requestUpdate();
+    EXPECT_EQ(m_pSender->bodies.size(), 2u) << "read from the file";
+    EXPECT_EQ(nextLive.playersOnline(), 0x12345);
+    EXPECT_EQ(nextLive.twitchStreams(), 0x2345);
+    EXPECT_EQ(nextLive.twitchViewers(), 0x34567);
+    EXPECT_EQ(nextLive.youTubeStreams(), 0x4567);
+    EXPECT_EQ(nextLive.youTubeViewers(), 0x56789);
+}
