@@ -135,7 +135,8 @@ TEST_F(AnalyserWidgetOptions, AResizeAndAMinimiseAreSavedInTheWidgetsOwnRecordAn
 
         // Maximising it again saves that, at the same height.
         ASSERT_TRUE(testsupport::pressWidgetHeaderButton(pReopened->widgetQuickItem(), "maximizeButton"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pNext->m_pSidebarOptions->widgetOptions(row.type).contentMaximized; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pNext->m_pSidebarOptions->widgetOptions(row.type).contentMaximized; }));
         EXPECT_EQ(pNext->m_pSidebarOptions->widgetOptions(row.type).contentHeight, resizedHeight);
     }
     EXPECT_TRUE(noQmlWarnings());

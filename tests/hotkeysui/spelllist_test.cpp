@@ -417,7 +417,7 @@ TEST_F(SpellList, ItsFiltersAndSizeAreSavedAndReadBackAtTheNextLogin)
     // The menu entry of each filter; the known-spells entry shows the
     // opposite of its filter.
     const std::array<int, P::FilterCount> entries{0, 1, 2, 4, 5, 6, 7, 10, 11, 12, 15, 16};
-    const std::array<bool, P::FilterCount> mixed{true, false, true, false, true, false,
+    const std::array<bool, P::FilterCount> mixed{true, false, true, false, true,  false,
                                                  true, false, true, false, false, true};
     constexpr quint32 characterId = 7;
     m_pSession->characterConfigurationManager->loadConfigurationForCharacter(characterId);
