@@ -464,6 +464,44 @@ void triggerRow(const QString& text)
     ADD_FAILURE() << "no row " << text.toStdString();
 }
 
+// Each option row of the menu flips its own option in the saved record and
+// no other, in each direction of trade that shows it.
+TEST_F(NPCTradeWidget, EachOptionRowFlipsItsOwnSavedOptionOnly)
+{
+    setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    using O = config::TNpcTradeOptions;
+    struct TRow
+    {
+        const char* id;
+        bool selling;
+        bool O::*member;
+    };
+    const TRow rows[] = {
+        {"npc_trade_buy_backpacks", false, &O::purchaseShoppingBagWhenBuying},
+        {"npc_trade_ignore_capacity", false, &O::ignoreCapacityWhenBuying},
+        {"npc_trade_sell_equipped", true, &O::allowSellingEquippedItems},
+        {"npc_trade_show_name_filter", false, &O::showNameFilter},
+        {"npc_trade_show_name_filter", true, &O::showNameFilter},
+        {"npc_trade_allow_large_trades_without_warning_context_menue", false, &O::allowLargeTradesWithoutWarning},
+        {"npc_trade_allow_large_trades_without_warning_context_menue", true, &O::allowLargeTradesWithoutWarning},
+    };
+    bool O::*const flags[] = {&O::allowSellingEquippedItems, &O::ignoreCapacityWhenBuying,
+                              &O::purchaseShoppingBagWhenBuying, &O::showNameFilter,
+                              &O::allowLargeTradesWithoutWarning};
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(std::string(row.id) + (row.selling ? ", selling" : ", buying"));
+        row.selling ? m_pWidget->switchToSellItems() : m_pWidget->switchToBuyItems();
+        const O before = m_pSession->m_pSidebarOptions->getNpcTradeOptions();
+        m_pWidget->contextMenuForObject(0, 0);
+        triggerRow(qtTrId(row.id));
+        const O after = m_pSession->m_pSidebarOptions->getNpcTradeOptions();
+        for (bool O::*const flag : flags)
+            EXPECT_EQ(after.*flag, flag == row.member ? !(before.*flag) : before.*flag);
+        EXPECT_EQ(after.sortFieldWhenBuying, before.sortFieldWhenBuying);
+        EXPECT_EQ(after.sortFieldWhenSelling, before.sortFieldWhenSelling);
+    }
+}
+
 TEST_F(NPCTradeWidget, TheConfigurationMenuOffersTheDirectionsSortsAndOptions)
 {
     setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
