@@ -202,15 +202,24 @@ TEST_F(ItemPrices, OneMarketRequestPerWorld)
 
 TEST_F(ItemPrices, ValueTiersAndColours)
 {
-    struct TCase
+    // Each tier by its lowest and highest loot value, and its colour.
+    struct TTier
     {
-        std::uint64_t value;
-        int tier;
+        std::uint64_t lowest;
+        std::uint64_t highest;
+        const char* colour;
     };
-    for (const TCase& c : {TCase{0, 0}, TCase{1, 1}, TCase{999, 1}, TCase{1000, 2}, TCase{9999, 2}, TCase{10000, 3},
-                           TCase{999999, 4}, TCase{1000000, 5}, TCase{std::numeric_limits<std::uint64_t>::max(), 5}})
-        EXPECT_EQ(TItemPriceStorage::valueTierOf(c.value), c.tier) << c.value;
-    EXPECT_EQ(m_pPrices->getValueTierColor(1).name(), "#aaaaaa");
+    const TTier tiers[] = {
+        {0, 0, "#f0f0f0"},           {1, 999, "#aaaaaa"},
+        {1000, 9999, "#00f000"},     {10000, 99999, "#20a0ff"},
+        {100000, 999999, "#ff68ff"}, {1000000, std::numeric_limits<std::uint64_t>::max(), "#f0f000"},
+    };
+    for (int tier = 0; tier < 6; ++tier) {
+        const TTier& t = tiers[tier];
+        EXPECT_EQ(TItemPriceStorage::valueTierOf(t.lowest), tier) << t.lowest;
+        EXPECT_EQ(TItemPriceStorage::valueTierOf(t.highest), tier) << t.highest;
+        EXPECT_EQ(m_pPrices->getValueTierColor(tier).name(), t.colour) << tier;
+    }
     EXPECT_EQ(m_pPrices->getValueTierColor(6), QColor(Qt::black));
     EXPECT_EQ(m_pPrices->getValueTierColor(-1), QColor(Qt::black));
 
