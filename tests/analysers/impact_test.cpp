@@ -253,5 +253,53 @@ TEST(Impact, Json)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// Every option on its own: the value before the first read, the default of
+// an absent or mistyped member, a distinctive value read and written back
+// under its own key only, and its bounds.
+TEST(Impact, EachOptionsDefaultValueAndBounds)
+{
+    struct TRow
+    {
+        const char* key;
+        QJsonValue beforeFirstRead;
+        QJsonValue byDefault;
+        QJsonValue distinctive;
+        std::vector<std::pair<QJsonValue, QJsonValue>> bounded; // read, then written
+    };
+    const TRow rows[] = {
+        {"showSessionValues", false, false, true, {}},
+        {"desiredDpsGaugeVisible", true, true, false, {}},
+        {"dpsGaugeTargetValue", 0.0, 100.0, 1234.5, {{0.05, 0.1}, {0.1, 0.1}, {1e10, 999999999.9}}},
+        {"desiredHpsGaugeVisible", true, true, false, {}},
+        {"hpsGaugeTargetValue", 0.0, 100.0, 4321.25, {{-3.0, 0.1}, {999999999.9, 999999999.9}, {2e9, 999999999.9}}},
+        {"desiredDpsGraphVisible", true, true, false, {}},
+        {"desiredHpsGraphVisible", true, true, false, {}},
+        {"desiredDamageTypesVisible", true, true, false, {}},
+        {"maxDamageImpact", 0, 0, 0x12345678, {{-4, 0}, {2147483647.0, 2147483647}, {3e9, 2147483647}}},
+        {"maxHealingImpact", 0, 0, 0x7654321, {{-1, 0}, {5e9, 2147483647}}},
+    };
+    const QJsonObject first = TImpactStorage().toJson();
+    ASSERT_EQ(first.size(), int(std::size(rows)));
+    TImpactStorage defaults;
+    defaults.fromJson(QJsonObject{});
+    const QJsonObject byDefault = defaults.toJson();
+    for (const TRow& row : rows) {
+        EXPECT_EQ(first.value(row.key), row.beforeFirstRead) << row.key;
+        EXPECT_EQ(byDefault.value(row.key), row.byDefault) << row.key;
+
+        TImpactStorage storage;
+        storage.fromJson(QJsonObject{{row.key, row.distinctive}});
+        QJsonObject expected = byDefault;
+        expected[row.key] = row.distinctive;
+        EXPECT_EQ(storage.toJson(), expected) << row.key;
+        storage.fromJson(QJsonObject{{row.key, QStringLiteral("7")}});
+        EXPECT_EQ(storage.toJson(), byDefault) << row.key << " mistyped";
+        for (const auto& [read, written] : row.bounded) {
+            storage.fromJson(QJsonObject{{row.key, read}});
+            EXPECT_EQ(storage.toJson().value(row.key), written) << row.key << " " << read.toDouble();
+        }
+    }
+}
+
 } // namespace
 } // namespace orvan::cyclopedia
