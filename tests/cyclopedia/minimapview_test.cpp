@@ -370,6 +370,56 @@ protected:
     minimap::TMinimapRendererScenegraphDrawCommandProvider m_Provider{m_pStorage};
 };
 
+// Every render-info kind's icon: its resource key, and none for the kinds
+// drawn as pictures or not at all.
+TEST(MinimapIcons, keyOfEachKind)
+{
+    using namespace minimap;
+    const struct
+    {
+        std::size_t kind;
+        bool selected;
+        int key;
+    } rows[] = {
+        {KindNpcMarker, false, 3},
+        {KindMinimapMarker, false, 2},
+        {KindPassage, true, 5},
+        {KindPassage, false, 4},
+        {KindViewpoint, false, 6},
+        {KindActiveRaid, false, 7},
+        {KindPlayerPosition, false, 8},
+        {KindHouseMarker, false, 9},
+        {KindSubArea, false, -1},
+        {KindMapTile, false, -1},
+        {KindMinimapTile, false, -1},
+        {KindArea, false, -1},
+        {11, false, -1},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(iconKeyOfKind(row.kind, row.selected), row.key) << row.kind << " " << row.selected;
+}
+
+// A minimap marker's icon is the column of its symbol in the markers sheet.
+TEST_F(MinimapDrawCommandsTest, aMarkerIconIsTheColumnOfItsSymbol)
+{
+    QList<bool> filter = m_Storage.getMinimapMarkersFilter();
+    filter[5] = true;
+    m_Storage.setMinimapMarkersFilter(filter);
+    addMarker({104, 104, 7}, 5);
+    m_Storage.setTileType(minimap::EMinimapTileType::Satellite);
+    const QString markers = QStringLiteral(":/icon-%1.png").arg(int(sprites::RESOURCE_SPRITE_MINIMAP_MARKERS));
+    std::vector<QRect> sources;
+    for (const auto& pChild : group(*build().getChildren()[2]).getChildren()) {
+        if (pChild->getType() != IScenegraphDrawCommand::TypeSprite)
+            continue;
+        const auto& identifier = dynamic_cast<const sprites::TImageResourceSpriteIdentifier&>(
+            dynamic_cast<const renderer::TSpriteScenegraphDrawCommand&>(*pChild).getSpriteIdentifier());
+        if (identifier.m_ResourceName == markers)
+            sources.push_back(identifier.m_SourceRect);
+    }
+    EXPECT_EQ(sources, (std::vector<QRect>{QRect(60, 0, 12, 12)}));
+}
+
 TEST_F(MinimapDrawCommandsTest, floorsAndDarkening)
 {
     using minimap::EMinimapTileType;
