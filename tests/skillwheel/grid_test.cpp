@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -91,6 +92,52 @@ TEST(SkillWheelGridConfiguration, TablesAndAdjacency)
     EXPECT_THROW(configuration.getMaxPoints(36), std::out_of_range);
     EXPECT_THROW(configuration.getMediumPerk(0, 4), std::out_of_range);
     EXPECT_THROW(configuration.getLargePerk(4, 0), std::out_of_range);
+}
+
+// Every tile's maximum points, small perk and medium perk of each vocation
+// (knight, paladin, sorcerer, druid), by tile number.
+TEST(SkillWheelGridConfiguration, EveryTileByValue)
+{
+    const std::array<std::array<int, 6>, 36> tiles{{
+        {200, 2, 8, 17, 35, 28},  {150, 4, 5, 5, 5, 5},     {100, 0, 37, 37, 37, 37}, {100, 1, 7, 15, 34, 34},
+        {150, 0, 38, 38, 38, 38}, {200, 2, 12, 22, 27, 31}, {150, 4, 37, 37, 37, 37}, {100, 0, 13, 21, 36, 32},
+        {75, 1, 6, 6, 6, 6},      {75, 3, 38, 38, 38, 38},  {100, 1, 14, 20, 26, 33}, {150, 0, 5, 5, 5, 5},
+        {100, 0, 11, 19, 25, 30}, {75, 1, 7, 15, 34, 34},   {50, 3, 37, 37, 37, 37},  {50, 4, 10, 18, 24, 29},
+        {75, 3, 6, 6, 6, 6},      {100, 1, 38, 38, 38, 38}, {100, 4, 39, 39, 39, 39}, {75, 0, 5, 5, 5, 5},
+        {50, 1, 12, 22, 27, 31},  {50, 0, 40, 40, 40, 40},  {75, 4, 7, 15, 34, 34},   {100, 3, 13, 21, 36, 32},
+        {150, 3, 6, 6, 6, 6},     {100, 4, 14, 20, 26, 33}, {75, 0, 39, 39, 39, 39},  {75, 4, 5, 5, 5, 5},
+        {100, 3, 11, 19, 25, 30}, {150, 1, 40, 40, 40, 40}, {200, 2, 10, 18, 24, 29}, {150, 3, 39, 39, 39, 39},
+        {100, 4, 7, 15, 34, 34},  {100, 3, 40, 40, 40, 40}, {150, 1, 6, 6, 6, 6},     {200, 2, 9, 16, 23, 35},
+    }};
+    const TGridConfiguration& configuration = gridConfiguration();
+    for (int tile = 0; tile < tileCount; ++tile) {
+        const auto& row = tiles[std::size_t(tile)];
+        EXPECT_EQ(configuration.getMaxPoints(tile), row[0]) << tile;
+        for (int vocation = 0; vocation < vocationCount; ++vocation) {
+            EXPECT_EQ(int(configuration.getSmallPerk(tile, vocation)), row[1]) << tile << " " << vocation;
+            EXPECT_EQ(int(configuration.getMediumPerk(tile, vocation)), row[2 + vocation]) << tile << " " << vocation;
+        }
+    }
+}
+
+// Each domain's tiles in quarter-index order, and its large perk of each
+// vocation.
+TEST(SkillWheelGridConfiguration, EveryDomainsTilesAndLargePerks)
+{
+    const std::array<int, 9> tiles[] = {
+        {14, 13, 12, 8, 7, 6, 2, 1, 0},
+        {15, 16, 17, 9, 10, 11, 3, 4, 5},
+        {20, 19, 18, 26, 25, 24, 32, 31, 30},
+        {21, 22, 23, 27, 28, 29, 33, 34, 35},
+    };
+    const int largePerks[4][4] = {{0, 0, 0, 0}, {1, 4, 7, 11}, {2, 5, 8, 10}, {3, 6, 9, 12}};
+    const TGridConfiguration& configuration = gridConfiguration();
+    for (int domain = 0; domain < domainCount; ++domain) {
+        EXPECT_EQ(domainTiles(domain), tiles[domain]) << domain;
+        for (int vocation = 0; vocation < vocationCount; ++vocation)
+            EXPECT_EQ(int(configuration.getLargePerk(domain, vocation)), largePerks[domain][vocation])
+                << domain << " " << vocation;
+    }
 }
 
 TEST(SkillWheelGrid, Validity)
