@@ -198,8 +198,10 @@ TEST_F(CharacterInfoPage, EachCategoryAsksForItsPageOnce)
     for (const TCase& c :
          {TCase{ECategory::StatsMainMenu, 1, ECategory::GeneralStats},
           TCase{ECategory::CombatStats, 2, ECategory::CombatStats},
+          TCase{ECategory::GeneralStats, 1, ECategory::GeneralStats},
           TCase{ECategory::BattleMainMenu, 3, ECategory::Deaths}, TCase{ECategory::Kills, 4, ECategory::Kills},
-          TCase{ECategory::Achievements, 5, ECategory::Achievements}, TCase{ECategory::Items, 6, ECategory::Items},
+          TCase{ECategory::Deaths, 3, ECategory::Deaths}, TCase{ECategory::Achievements, 5, ECategory::Achievements},
+          TCase{ECategory::Items, 6, ECategory::Items},
           TCase{ECategory::OutfitsMountsSummonSkins, 7, ECategory::OutfitsMountsSummonSkins},
           TCase{ECategory::StorePurchases, 8, ECategory::StorePurchases},
           TCase{ECategory::Titles, 11, ECategory::Titles},
