@@ -276,6 +276,70 @@ TEST_F(VipWidget, TheAddGroupCaptionNamesTheGroupsLeftForEveryCount)
     }
 }
 
+// Every game action the widget handles, each by what the player sees: the
+// prompt or dialog it opens (or that it opens none), or the list's order and
+// filters.
+TEST_F(VipWidget, EachHandledActionOpensItsDialogOrSetsItsListOption)
+{
+    using T = input::EGameActionType;
+    const auto promptShown = [this](const QString& caption) {
+        return QTest::qWaitFor([&] { return shownCaptions(root()).contains(caption); });
+    };
+    const auto closePrompt = [this](const QString& caption) {
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return !shownCaptions(root()).contains(caption); });
+    };
+
+    // 122: the add-VIP prompt.
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenAddVipDialog>());
+    EXPECT_TRUE(promptShown(qtTrId("add_new_vip_caption")));
+    EXPECT_TRUE(closePrompt(qtTrId("add_new_vip_caption")));
+
+    // 125: the edit dialog of a known VIP only.
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Nobody")));
+    EXPECT_FALSE(m_pWidget->editDialog().isShown());
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Cid")));
+    EXPECT_TRUE(m_pWidget->editDialog().isShown());
+    m_pWidget->editDialog().close();
+
+    // 127 with no user-defined group left: the message instead of the prompt.
+    m_pSession->pStorage->setVipGroups({{1, QStringLiteral("friends"), true}}, 0);
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenAddVipGroupDialog>());
+    EXPECT_TRUE(m_pWidget->messageDialog().isShown());
+    EXPECT_FALSE(shownCaptions(root()).contains(qtTrId("add_new_vip_group_caption").arg(0)));
+    m_pWidget->messageDialog().close();
+
+    // 130: the rename prompt of a known group; none for the empty group.
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>(QStringLiteral("Rivals")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownCaptions(root()).contains(qtTrId("edit_vip_group_caption")));
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>(QStringLiteral("friends")));
+    EXPECT_TRUE(promptShown(qtTrId("edit_vip_group_caption")));
+    EXPECT_TRUE(closePrompt(qtTrId("edit_vip_group_caption")));
+
+    // 132 to 138: the primary sort key and the two filters.
+    auto& proxy = m_pWidget->proxy();
+    const struct
+    {
+        T type;
+        int primaryKey;
+        bool hideOffline;
+        bool showGroups;
+    } rows[] = {
+        {T::SortVipByIcon, 1, false, false}, {T::SortVipByStatus, 2, false, false},
+        {T::SortVipByName, 0, false, false}, {T::HideOfflineVips, 0, true, false},
+        {T::ShowVipGroups, 0, true, true},   {T::ShowOfflineVips, 0, false, true},
+        {T::HideVipGroups, 0, false, false},
+    };
+    for (const auto& row : rows) {
+        m_pWidget->handleGameAction(std::make_shared<input::TGameActionSortFilterVipList>(row.type));
+        ASSERT_FALSE(proxy.sortKeys().isEmpty());
+        EXPECT_EQ(proxy.sortKeys().front(), row.primaryKey) << int(row.type);
+        EXPECT_EQ(proxy.hideOfflineVips(), row.hideOffline) << int(row.type);
+        EXPECT_EQ(proxy.showGroups(), row.showGroups) << int(row.type);
+    }
+}
+
 // A right click opens the context menu of what is under the pointer: the
 // list's entries on the widget, and those of the VIP besides on a VIP; a
 // left click does nothing.
