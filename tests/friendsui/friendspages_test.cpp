@@ -422,6 +422,14 @@ TEST_F(FriendsPages, HiddenPagesStopFollowingAndTheSearchStartsAfresh)
     EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"2", "0"}));
 
     TFriendsAccountSearchPageController search(m_pEngine.get(), root());
+    // Each flag's initial value: the empty tab, nothing else.
+    const std::pair<const char*, bool> initial[] = {{"showEmptyTab", true},
+                                                    {"showNoResultsFound", false},
+                                                    {"showLoadingComponent", false},
+                                                    {"disableButtonsAfterClick", false},
+                                                    {"showCharacterInfo", false}};
+    for (const auto& [flag, value] : initial)
+        EXPECT_EQ(search.property(flag).toBool(), value) << flag;
     search.setGameSession(m_pSession);
     search.showDialogTab();
     search.onClickedSearchForCharacter(QStringLiteral("Ina"));
