@@ -131,6 +131,25 @@ TEST_F(CyclopediaMapStorageTest, anUnlockReplacesEverythingAndOnlyTheFirstOfUnlo
     EXPECT_EQ(m_pStorage->getPlayerArea(), 0) << "the rest of the message is dropped";
 }
 
+// Each query about an area, sub-area or race without an entry answers its
+// own default; the known ones are checked with their messages below.
+TEST_F(CyclopediaMapStorageTest, eachQueryWithoutAnEntryAnswersItsDefault)
+{
+    apply(unlockMessage({{3, 3}}, {11}, {12}));
+    const std::uint16_t none = 0x1234;
+    EXPECT_EQ(m_pStorage->getAreaExploreGrade(none), TCyclopediaMapStorage::EExploreGrade::EXPLORE_GRADE_NEWBIE);
+    EXPECT_FALSE(m_pStorage->isAreaFullyExplored(none));
+    EXPECT_EQ(m_pStorage->getAreaExploredFraction(none), 0.0f);
+    EXPECT_FALSE(m_pStorage->isSubAreaFullyExplored(none));
+    EXPECT_FALSE(m_pStorage->isSubAreaUnlockable(none));
+    EXPECT_TRUE(m_pStorage->getSubAreaCreatures(none).empty());
+    EXPECT_FALSE(m_pStorage->isRaceKnown(none));
+    EXPECT_EQ(m_pStorage->getAreaDonation(none), 0u);
+    EXPECT_FALSE(m_pStorage->isImprovedRespawnActive(none));
+    EXPECT_EQ(m_pStorage->getImminentRaidCount(none), 0);
+    EXPECT_EQ(m_pStorage->getSubAreaImminentRaidCount(none), 0);
+}
+
 TEST_F(CyclopediaMapStorageTest, raidsRebuildTheirRenderInfosAndTheLastRemovedStillSignals)
 {
     QSignalSpy changed(m_pStorage.get(), &TCyclopediaMapStorage::activeRaidsChanged);
