@@ -940,6 +940,25 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
     EXPECT_EQ(pToggle->getValue(), 255);
     EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionToggleWidget>(actions[2])->getWidgetType(), 13);
 
+    // Every button toggles its own kind.
+    using S = TAnalyticsSelectorWidgetController;
+    const std::pair<void (S::*)(), int> kinds[] = {
+        {&S::lootTrackerButtonClicked, 14},         {&S::lootAnalyserButtonClicked, 16},
+        {&S::wasteAnalyserButtonClicked, 17},       {&S::impactAnalyserButtonClicked, 18},
+        {&S::damageInputAnalyserButtonClicked, 19}, {&S::huntingSessionAnalyserButtonClicked, 20},
+        {&S::progressAnalyserButtonClicked, 15},    {&S::partyHuntAnalyserButtonClicked, 22},
+        {&S::bossTrackerButtonClicked, 13},
+    };
+    for (const auto& [clicked, kind] : kinds) {
+        buttons.clear();
+        (pSelector->*clicked)();
+        const auto published = actionsOf(buttons);
+        ASSERT_EQ(published.size(), 1u) << kind;
+        const auto pKind = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(published.front());
+        ASSERT_TRUE(pKind) << kind;
+        EXPECT_EQ(pKind->getWidgetType(), kind);
+    }
+
     pSelector->saveWidgetOptions();
     EXPECT_EQ(options().getAnalyticsSelectorWidgetOptions().contentHeight, 0);
 }
