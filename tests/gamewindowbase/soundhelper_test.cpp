@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+
+#include <iterator>
+#include <utility>
 #include <variant>
 
 namespace orvan::gamewindow::test {
@@ -46,6 +50,35 @@ TEST(SoundHelper, PlaySoundPublishesTheIdWithoutPosition)
     TSoundRecorder recorder;
     TSoundHelperService::instance()->playSound(TSoundHelperService::BUTTON_PRESS);
     EXPECT_EQ(recorder.m_Ids, (std::vector<int>{2774}));
+}
+
+// QML plays a sound by its name on the singleton: each name stands for its
+// own sound id.
+TEST(SoundHelper, EachInterfaceSoundNamePlaysItsOwnId)
+{
+    const std::pair<const char*, int> table[] = {
+        {"SCREENSHOT", 2773},
+        {"BUTTON_PRESS", 2774},
+        {"BUTTON_RELEASE", 2775},
+        {"STORE_ANIMATION_RATTLING", 2780},
+        {"STORE_ANIMATION_BUY", 2781},
+        {"CHAT_MESSAGE_ARRIVED", 2782},
+        {"PRIVATE_MESSAGE_IN_LOCAL_CHAT", 2783},
+        {"SEND_CHAT_MESSAGE", 2784},
+        {"OPEN_DIALOG_OR_WIDGET", 2785},
+        {"VIP_LIST_LOGOUT", 2806},
+        {"VIP_LIST_LOGIN", 2807},
+    };
+    const QMetaEnum sounds = QMetaEnum::fromType<TSoundHelperService::ESound>();
+    EXPECT_EQ(sounds.keyCount(), static_cast<int>(std::size(table)));
+    for (const auto& [name, id] : table) {
+        bool known = false;
+        const int value = sounds.keyToValue(name, &known);
+        ASSERT_TRUE(known) << name;
+        TSoundRecorder recorder;
+        TSoundHelperService::instance()->playSound(value);
+        EXPECT_EQ(recorder.m_Ids, (std::vector<int>{id})) << name;
+    }
 }
 
 TEST(SoundHelper, MakingAChatMessageToSendPlaysTheSendSound)
