@@ -52,9 +52,18 @@ TEST(StepDirection, CodesBetweenFields)
     EXPECT_EQ(stepDirectionBetween(TWorldMapCoordinate(std::numeric_limits<std::int32_t>::max(), 0, 7),
                                    TWorldMapCoordinate(std::numeric_limits<std::int32_t>::min(), 0, 7)),
               StepJumpWest);
-    EXPECT_EQ(stepOffsetOfCode(StepSouthWest), TWorldMapExtent(-1, 1, 0));
-    EXPECT_EQ(stepOffsetOfCode(StepJumpEast), TWorldMapExtent(0, 0, 0));
+}
+
+// Every code by its number: the eight neighbours move one field, the same
+// field and the four jumps do not move, nor does an unknown code.
+TEST(StepDirection, OffsetOfEveryCode)
+{
+    const TWorldMapExtent offsets[] = {{0, -1, 0},  {1, -1, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {-1, 0, 0},
+                                       {-1, -1, 0}, {0, 0, 0},  {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (std::int32_t code = 0; code < 13; ++code)
+        EXPECT_EQ(stepOffsetOfCode(code), offsets[code]) << code;
     EXPECT_EQ(stepOffsetOfCode(-1), TWorldMapExtent(0, 0, 0));
+    EXPECT_EQ(stepOffsetOfCode(13), TWorldMapExtent(0, 0, 0));
 }
 
 TCreatureStep step(std::int64_t start, std::int64_t end, TWorldMapCoordinate origin, std::int32_t code,
