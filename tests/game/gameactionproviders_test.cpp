@@ -525,8 +525,10 @@ TEST_F(GameActionProviders, InspectionFollowsTheStateBitsAndTheAllowAllOption)
         m_pInspect->getInspectPlayerGameActions(actions, id);
         return typesOf(actions);
     };
-    const std::pair<std::uint8_t, std::vector<qint32>> cases[] = {{0x0, {14, 13}}, {0x1, {14, 17}}, {0x4, {16, 13}},
-                                                                  {0x8, {14, 15}}, {0x9, {14, 15}}, {0xD, {16, 15}}};
+    // Bit 2 is kept but changes no entry, alone or with the others.
+    const std::pair<std::uint8_t, std::vector<qint32>> cases[] = {
+        {0x0, {14, 13}}, {0x1, {14, 17}}, {0x2, {14, 13}}, {0x3, {14, 17}}, {0x4, {16, 13}}, {0x6, {16, 13}},
+        {0x8, {14, 15}}, {0x9, {14, 15}}, {0xA, {14, 15}}, {0xD, {16, 15}}, {0xF, {16, 15}}};
     for (const auto& [state, expected] : cases) {
         pOther->setInspectionState(state);
         EXPECT_EQ(inspect(9), expected) << int(state);
