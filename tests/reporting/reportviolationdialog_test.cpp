@@ -7,7 +7,10 @@
 #include "dialogs/reportviolationcontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/chatgameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "support/settableclockservice.h"
@@ -124,6 +127,75 @@ TEST_F(ReportViolationDialog, EachKindHasItsReasonList)
     const auto statements = TReportViolationController::getRuleViolationReasons(1);
     EXPECT_EQ(statements.at(22).m_Caption, shownText(QStringLiteral("account_theft_reason_caption")));
     EXPECT_EQ(statements.at(22).m_Example, shownText(QStringLiteral("account_theft_statement_example")));
+}
+
+// Every row of the reason table by its stem: each kind lists the rows it
+// has, in order, with the row's caption, the example of the kind and the
+// reason the kind sends (-1: the kind has no such row).
+TEST_F(ReportViolationDialog, EveryReasonRowHasItsStemAndTheReasonOfEachKind)
+{
+    struct TRow
+    {
+        const char* m_Stem;
+        std::int32_t m_Name, m_Statement, m_Text;
+    };
+    const TRow rows[] = {
+        {"insulting", 0, 5, 5},
+        {"racist", 0, 5, 5},
+        {"sexually_related", 0, 5, 5},
+        {"drug_related", 0, 5, 5},
+        {"harassing", 0, 5, 5},
+        {"generally_objectionable", 0, 5, 5},
+        {"duplicated_statement", -1, 6, -1},
+        {"badly_formatted_nonsensical", -1, 6, -1},
+        {"advertising_brand", 2, 7, 7},
+        {"advertising_rl", 2, 7, 7},
+        {"advertising_money", 2, 7, 7},
+        {"religious_political", 3, 8, 8},
+        {"off_topic", -1, 8, -1},
+        {"violating_language_restriction", -1, 9, -1},
+        {"disclosing_personal_data", -1, 10, 10},
+        {"supporting_rule_violation", 4, 11, 11},
+        {"bug_abuse", -1, 12, 12},
+        {"using_unofficial_software_to_play", -1, 13, 13},
+        {"pretending_to_be_quenmar", -1, 14, 14},
+        {"wrong_information_about_quenmar", -1, 15, 15},
+        {"boycott_quenmar", -1, 15, 15},
+        {"false_information_to_quenmar", -1, 16, -1},
+        {"account_theft", -1, 18, 18},
+        {"attacking_quenmar", -1, 19, 19},
+        {"applicable_law", -1, 20, 20},
+        {"orvan_service_agreement", -1, 20, 20},
+        {"right_third_party", -1, 20, 20},
+    };
+    struct TKind
+    {
+        std::int32_t m_Kind;
+        std::int32_t TRow::*m_pColumn;
+        const char* m_ExampleEnding;
+    };
+    const TKind kinds[] = {{0, &TRow::m_Name, "_name_example"},
+                           {3, &TRow::m_Name, "_name_example"},
+                           {1, &TRow::m_Statement, "_statement_example"},
+                           {4, &TRow::m_Text, "_statement_example"}};
+    for (const TKind& kind : kinds) {
+        const auto reasons = TReportViolationController::getRuleViolationReasons(kind.m_Kind);
+        std::size_t entry = 0;
+        for (const TRow& row : rows) {
+            const std::int32_t reason = row.*kind.m_pColumn;
+            if (reason < 0)
+                continue;
+            ASSERT_LT(entry, reasons.size()) << kind.m_Kind << " " << row.m_Stem;
+            const QString stem = QLatin1String(row.m_Stem);
+            EXPECT_EQ(reasons[entry].m_Caption, shownText(stem + QStringLiteral("_reason_caption")))
+                << kind.m_Kind << " " << row.m_Stem;
+            EXPECT_EQ(reasons[entry].m_Example, shownText(stem + QLatin1String(kind.m_ExampleEnding)))
+                << kind.m_Kind << " " << row.m_Stem;
+            EXPECT_EQ(reasons[entry].m_Reason, reason) << kind.m_Kind << " " << row.m_Stem;
+            ++entry;
+        }
+        EXPECT_EQ(entry, reasons.size()) << kind.m_Kind;
+    }
 }
 
 TEST_F(ReportViolationDialog, AStatementReportGoesThroughTheThreeStepsAndSendsItsIdentifiers)
@@ -243,6 +315,29 @@ TEST_F(ReportViolationDialog, EachKindSendsItsOwnIdentifierAndABotNoTranslation)
     m_pDialog->selectReportReason(0);
     m_pDialog->submitReport(QStringLiteral("c"), QStringLiteral("passed"));
     EXPECT_EQ(m_Sent.back().translation(), "");
+}
+
+// Asking for a text to report opens nothing: it asks the server, and only
+// while a session exists.
+TEST_F(ReportViolationDialog, AskingForTheTextOfAReportSendsTheRequestAndOpensNothing)
+{
+    std::vector<pp::GameclientMessageGetTextForReport> asked;
+    QObject::connect(m_pSession->ruleViolationProtocolMessageHandler.get(),
+                     &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+                     [&](const pp::GameclientMessageGetTextForReport& message) { asked.push_back(message); });
+    const auto ask = std::make_shared<input::TGameActionGetTextForReport>(
+        std::make_shared<input::TLocationInventoryGameActionContext>(6),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(1021));
+    ASSERT_EQ(ask->type(), 153);
+    m_pDialog->handleGameAction(ask);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_Sent.empty());
+
+    m_pDialog->setGameSession(nullptr);
+    m_pDialog->handleGameAction(ask);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(m_pDialog->isShown());
 }
 
 TEST_F(ReportViolationDialog, AnUnconfirmedReportBlocksTheNextFor600Seconds)
