@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <deque>
 #include <new>
@@ -374,6 +376,60 @@ TEST_F(WorldMapRenderProviderTest, SortPositionsDoNotWrapInsideTheVolume)
         // Deeper floors of a sheared volume lie north-west of its origin.
         EXPECT_LT(at(-8, -8), at(-7, -8)) << origin;
     }
+}
+
+// Each part of the sort key in its own bits: one entry changes one part
+// from a base entry, and the key changes by that part's bits alone.
+TEST_F(WorldMapRenderProviderTest, EachPartOfTheSortKeyLiesInItsOwnBits)
+{
+    const TWorldMapCoordinate origin(1000, 2000, 7);
+    const auto plain = std::make_shared<TProbeSpriteInfo>("plain", QSize(32, 32));
+    const auto wide = std::make_shared<TProbeSpriteInfo>("wide", QSize(64, 32));
+    const auto tall = std::make_shared<TProbeSpriteInfo>("tall", QSize(32, 64));
+    const auto entry = [&](const std::function<void(TFieldObjectDrawEntry&)>& change) {
+        TFieldObjectDrawEntry e;
+        e.m_pSpriteInfo = plain;
+        e.m_Coordinate = origin;
+        e.m_Class = 2;
+        change(e);
+        return TWorldMapRenderProvider::sortKey(e, origin);
+    };
+    // The base: floor 7 (15 - 7 = 8), class 2, the origin's field.
+    const std::uint64_t room = 32;
+    const std::uint64_t base = (8ULL << 46) | (2ULL << 43) | ((room + room) << 30) | (room << 18);
+    EXPECT_EQ(entry([](TFieldObjectDrawEntry&) {}), base);
+    const auto without = [&](std::uint64_t mask) { return base & ~mask; };
+    const std::uint64_t floorBits = 15ULL << 46, classBits = 7ULL << 43, diagonalBits = 0x1FFFULL << 30,
+                        xBits = 0xFFFULL << 18;
+    struct TCase
+    {
+        const char* why;
+        std::function<void(TFieldObjectDrawEntry&)> change;
+        std::uint64_t key;
+    };
+    const std::vector<TCase> cases = {
+        {"floor 3", [](auto& e) { e.m_Coordinate = TWorldMapCoordinate(1000, 2000, 3); },
+         without(floorBits) | (12ULL << 46)},
+        {"floor 19 counts as 3", [](auto& e) { e.m_Coordinate = TWorldMapCoordinate(1000, 2000, 19); },
+         without(floorBits) | (12ULL << 46)},
+        {"class 1", [](auto& e) { e.m_Class = 1; }, without(classBits) | (1ULL << 43)},
+        {"class 1 reaching west", [&](auto& e) { e.m_Class = 1, e.m_pSpriteInfo = wide; },
+         without(classBits) | (2ULL << 43)},
+        {"class 1 reaching north", [&](auto& e) { e.m_Class = 1, e.m_pSpriteInfo = tall; },
+         without(classBits) | (2ULL << 43)},
+        {"class 2 reaching west", [&](auto& e) { e.m_pSpriteInfo = wide; }, base},
+        {"class 13 counts as 5", [](auto& e) { e.m_Class = 13; }, without(classBits) | (5ULL << 43)},
+        {"5 east, 9 south", [](auto& e) { e.m_Coordinate = TWorldMapCoordinate(1005, 2009, 7); },
+         without(diagonalBits | xBits) | ((room + 5 + room + 9) << 30) | ((room + 5) << 18)},
+        {"layer", [](auto& e) { e.m_Layer = 0x1B; }, base | (0xBULL << 14)},
+        {"order", [](auto& e) { e.m_Order = 0x1A5; }, base | (0xA5ULL << 6)},
+        {"order of class 4 inverted", [](auto& e) { e.m_Class = 4, e.m_Order = 0x1A5; },
+         without(classBits) | (4ULL << 43) | (0x5AULL << 6)},
+        {"secondary order", [](auto& e) { e.m_SecondaryOrder = 0x1D; }, base | (0xDULL << 2)},
+        {"part flag", [](auto& e) { e.m_PartFlag = 6; }, base | 2ULL},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(entry(c.change), c.key) << c.why << std::hex << " got " << entry(c.change) << " want " << c.key;
 }
 
 TEST_F(WorldMapRenderProviderTest, OcclusionGridCellsWrapPositively)
