@@ -97,6 +97,43 @@ TEST_F(AppearancesManager, BeforeAnyParse)
     EXPECT_TRUE(m_Manager.getUseableAppearances()->ids().empty());
 }
 
+// Each of the nine sets by the flag that fills it: one object type per flag
+// (two for the liquid and the expire sets, whose flag has two forms), and a
+// type with none of the flags in no set.
+TEST_F(AppearancesManager, EachSpecialSetHoldsTheTypesOfItsOwnFlag)
+{
+    parse(dataWith({
+        objectWith(200, [](auto& f) { f.set_cumulative(true); }),
+        objectWith(201, [](auto& f) { f.set_liquidpool(true); }),
+        objectWith(202, [](auto& f) { f.set_liquidcontainer(true); }),
+        objectWith(203, [](auto& f) { f.set_container(true); }),
+        objectWith(204, [](auto& f) { f.set_show_off_socket(true); }),
+        objectWith(205, [](auto& f) { f.mutable_upgradeclassification()->set_upgrade_classification(2); }),
+        objectWith(206, [](auto& f) { f.set_wearout(true); }),
+        objectWith(207, [](auto& f) { f.set_expire(true); }),
+        objectWith(208, [](auto& f) { f.set_clockexpire(true); }),
+        objectWith(209, [](auto& f) { f.set_expirestop(true); }),
+        objectWith(210, [](auto& f) { f.set_deco_item_kit(true); }),
+        objectWith(211, [](auto& f) { f.set_multiuse(true); }),
+    }));
+    const auto& special = m_Manager.getSpecialAppearancesForProtocolParsing();
+    using Set = TAppearanceTypeIDSet;
+    const std::pair<const char*, std::pair<const Set*, Set>> table[] = {
+        {"cumulative", {&special.cumulative(), Set{200}}},
+        {"liquid", {&special.liquid(), Set{201, 202}}},
+        {"container", {&special.container(), Set{203}}},
+        {"show-off socket", {&special.showOffSocket(), Set{204}}},
+        {"upgradeable", {&special.upgradeable(), Set{205}}},
+        {"wearout", {&special.wearout(), Set{206}}},
+        {"expire", {&special.expire(), Set{207, 208}}},
+        {"expire stop", {&special.expireStop(), Set{209}}},
+        {"deco item kit", {&special.decoItemKit(), Set{210}}},
+    };
+    for (const auto& [name, set] : table)
+        EXPECT_EQ(*set.first, set.second) << name;
+    EXPECT_EQ(m_Manager.getUseableAppearances()->ids(), (std::unordered_set<TAppearanceType::ID>{211}));
+}
+
 TEST_F(AppearancesManager, ClassificationSetsAndTheirCheck)
 {
     parse(dataWith({
