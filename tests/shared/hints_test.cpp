@@ -90,6 +90,38 @@ TEST(Hints, ParseKeepsDocumentOrderAndPrefixesTheLinkStyle)
     EXPECT_FALSE(hints[1].hasEmergency);
 }
 
+// Each key of a hint read on its own: its value when well formed, its
+// default when missing or of another type.
+TEST(Hints, EachKeyGivesItsValueOrItsDefault)
+{
+    const auto hints = shared::parseHints(R"([
+        {"title":"T","richText":"R","displayAfter":"2026-01-01T10:00:00Z",
+         "displayUntil":"2026-02-03T04:05:06Z","emergency":true},
+        {"richText":"B"},
+        {"title":["T"],"richText":5},
+        {"title":["T"],"richText":"C","displayAfter":"soon","displayUntil":17,"emergency":"yes"}])");
+    // A body that is not a string reads as empty, which drops its hint.
+    ASSERT_EQ(hints.size(), 3U);
+    const auto& full = hints[0];
+    EXPECT_EQ(full.title, QStringLiteral("T"));
+    EXPECT_EQ(full.richText, stylePrefix + QStringLiteral("R"));
+    EXPECT_EQ(full.displayAfter.toMSecsSinceEpoch(), utc("2026-01-01T10:00:00Z").toMSecsSinceEpoch());
+    EXPECT_EQ(full.displayUntil.toMSecsSinceEpoch(), utc("2026-02-03T04:05:06Z").toMSecsSinceEpoch());
+    EXPECT_TRUE(full.hasEmergency);
+    EXPECT_TRUE(full.emergency);
+    for (const std::size_t index : {1U, 2U}) {
+        const auto& hint = hints[index];
+        EXPECT_EQ(hint.title, QString()) << index;
+        EXPECT_EQ(hint.richText, stylePrefix + (index == 1 ? QStringLiteral("B") : QStringLiteral("C"))) << index;
+        EXPECT_FALSE(hint.displayAfter.isValid()) << index;
+        EXPECT_FALSE(hint.displayUntil.isValid()) << index;
+        EXPECT_FALSE(hint.emergency) << index;
+    }
+    EXPECT_FALSE(hints[1].hasEmergency);
+    // Present, though not a bool: the key is there, its value the default.
+    EXPECT_TRUE(hints[2].hasEmergency);
+}
+
 TEST(Hints, UndatedChoiceFollowsTheLowMillisecondBits)
 {
     const auto hints = shared::parseHints(R"([{"title":"a","richText":"1"},{"title":"b","richText":"2"},
