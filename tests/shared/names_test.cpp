@@ -53,9 +53,13 @@ TEST(NumberMaps, PairsAreOneToOneAndOutsidersHaveNoPartner)
     EXPECT_FALSE(screenshots.toLeft(14).has_value());
 
     const auto& bugReports = orvan::shared::bugReportCategoryMap();
-    EXPECT_EQ(bugReports.toRight(0), 0);
-    EXPECT_EQ(bugReports.toLeft(3), 3);
+    for (int category = 0; category <= 3; ++category) {
+        EXPECT_EQ(bugReports.toRight(category), category);
+        EXPECT_EQ(bugReports.toLeft(category), category);
+    }
+    EXPECT_FALSE(bugReports.toRight(-1).has_value());
     EXPECT_FALSE(bugReports.toRight(4).has_value());
+    EXPECT_FALSE(bugReports.toLeft(4).has_value());
 
     const shared::TTwoWayMap<int, char> distinct{{1, 'a'}, {2, 'b'}};
     EXPECT_EQ(distinct.toRight(2), 'b');
