@@ -1,4 +1,5 @@
 #include "endtoend_fixture.h"
+#include "pagesweep.h"
 
 #include "renderer/worldmapcamera.h"
 
@@ -58,6 +59,9 @@ void expectReadable(const QString& step)
         unreadable << orvan::endtoend::unreadableTexts(pPage, picture, minimumTextContrast);
     EXPECT_TRUE(unreadable.isEmpty()) << step.toStdString() << ": hard to read:\n"
                                       << unreadable.join(QLatin1Char('\n')).toStdString();
+    // The page sweep's checks on the same pages: the sweep's own run reports
+    // what they find.
+    pageSweep().check(step);
 }
 
 void expectListBesideTheStartScreenButtons()
