@@ -247,7 +247,6 @@ void sweepSocial(TPageSweep& sweep)
 
     // Assemble Team: levels 20 to 40, a team of 6 with 3 free slots, a
     // vocation ticked after, in that order; then the team is started.
-    const int before = areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size();
     const std::pair<const char*, const char*> typed[] = {
         {"minLevelField", "20"}, {"maxLevelField", "40"}, {"teamSizeField", "6"}, {"freeSlotsField", "3"}};
     for (const auto& entry : typed) {
@@ -272,19 +271,45 @@ void sweepSocial(TPageSweep& sweep)
         // Typed again: the request is checked against what is shown.
         orvan::endtoend::typeInto(*pField, QLatin1String(value));
     }
-    // The team is listed for the first activity.
-    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("activityRow_0")); }))
-        << failure(QStringLiteral("sweep-activity"));
+    // The team is listed for the first activity. Start Team takes a click
+    // once an activity is chosen; a change of the activities' count (the
+    // team's data arriving late) clears the choice, so it is made again.
+    const auto startState = [] {
+        QQuickItem* pStart = inFront(QStringLiteral("startTeamButton"));
+        QQuickItem* pActivities = inFront(QStringLiteral("activityTable"));
+        return QStringLiteral("Start Team %1, enabled %2; activity %3 of %4")
+            .arg(pStart != nullptr ? QStringLiteral("shown") : QStringLiteral("not shown"))
+            .arg(pStart != nullptr && pStart->isEnabled())
+            .arg(pActivities != nullptr ? pActivities->property("currentIndex").toInt() : -2)
+            .arg(pActivities != nullptr ? pActivities->property("count").toInt() : -2)
+            .toStdString();
+    };
+    const auto startEnabled = [] {
+        QQuickItem* pStart = inFront(QStringLiteral("startTeamButton"));
+        return pStart != nullptr && pStart->isEnabled();
+    };
+    for (int attempt = 0; attempt < 3 && !startEnabled(); ++attempt) {
+        ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("activityRow_0")); }))
+            << failure(QStringLiteral("sweep-activity"));
+        waitFor(startEnabled);
+    }
+    ASSERT_TRUE(startEnabled()) << startState() << ": " << failure(QStringLiteral("sweep-activity"));
+    // The start's own request, action 3; the page's data requests are
+    // action 0.
+    const auto startRequests = [] {
+        int count = 0;
+        for (const QJsonObject& event : areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")))
+            count += event.value(QLatin1String("action")).toInt() == 3 ? 1 : 0;
+        return count;
+    };
+    const int startsBefore = startRequests();
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("startTeamButton")); }))
         << failure(QStringLiteral("sweep-startteam"));
-    ASSERT_TRUE(waitFor([&] {
-        return areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size() > before ||
-               !shownMessageDialogs(window()).empty();
-    })) << failure(QStringLiteral("sweep-assembled"));
+    ASSERT_TRUE(waitFor([&] { return startRequests() > startsBefore || !shownMessageDialogs(window()).empty(); }))
+        << "Start Team sent nothing; " << startState() << ": " << failure(QStringLiteral("sweep-assembled"));
     for (const TShownMessageDialog& dialog : shownMessageDialogs(window()))
         sweep.findings().sent << QStringLiteral("Assemble Team: \"%1\" answers the settings typed").arg(dialog.message);
-    ASSERT_GT(areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size(), before)
-        << "Start Team sent nothing: " << failure(QStringLiteral("sweep-assembled"));
+    ASSERT_GT(startRequests(), startsBefore) << "Start Team sent nothing: " << failure(QStringLiteral("sweep-assembled"));
     // The listing's request; the page asks for the team's data after it.
     QJsonObject request;
     for (const QJsonObject& event : areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam"))) {
@@ -405,9 +430,16 @@ void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPa
             QTest::keyClick(&window(), Qt::Key_Escape);
             waitFor([&] { return pagesInFront() != shown; });
         }
-        if (!waitFor([&] { return pagesInFront() == before; }) || !page.open() ||
-            !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })) {
-            findings.keys << QStringLiteral("%1: did not open again for Escape").arg(QLatin1String(page.page));
+        // Each stage on its own, so that a failure says which it was.
+        const char* stage = !waitFor([&] { return pagesInFront() == before; }) ? "did not close after Return"
+                            : !page.open()                                       ? "did not open again for Escape"
+                            : !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })
+                                ? "opened again without its row"
+                                : nullptr;
+        if (stage != nullptr) {
+            findings.keys << QStringLiteral("%1: %2: %3")
+                                 .arg(QLatin1String(page.page), QLatin1String(stage),
+                                      QString::fromStdString(failure(QStringLiteral("sweep-reopen"))));
             return;
         }
     }
