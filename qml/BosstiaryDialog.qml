@@ -31,6 +31,12 @@ Item {
             color: OrvanStyle.textColor
             font.pixelSize: 11
         }
+        // The toggle itself takes the click, its label a part of it; the
+        // hover area beside takes no click and lets the hover through.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (page.controller) page.controller[parent.flagName] = !parent.checked
+        }
         Tooltip {
             id: toggleTooltip
             objectName: "tooltip"
@@ -38,10 +44,6 @@ Item {
             text: page.controller && parent.tooltipName ? page.controller[parent.tooltipName] : ""
             onBeforeTooltipShow: text = page.controller && toggleTooltip.parent.tooltipName
                                  ? page.controller[toggleTooltip.parent.tooltipName] : ""
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (page.controller) page.controller[toggleTooltip.parent.flagName] = !toggleTooltip.parent.checked
-            }
         }
     }
 

@@ -371,7 +371,9 @@ Item {
                         Text {
                             visible: !isSeparator
                             anchors.right: helpIcon.left
-                            anchors.rightMargin: 2
+                            // A gap of its own before the help mark: the two
+                            // read as one word otherwise.
+                            anchors.rightMargin: 5
                             text: effekt
                             textFormat: Text.StyledText
                             color: OrvanStyle.textColor
