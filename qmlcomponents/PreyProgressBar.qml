@@ -36,11 +36,15 @@ Item {
             source: bar.fillSource
         }
     }
+    // The label lies over the fill and the empty part alike: an outline
+    // keeps it readable on a light fill.
     Text {
         anchors.centerIn: parent
         text: bar.label
         textFormat: Text.PlainText
         color: OrvanStyle.textColor
+        style: Text.Outline
+        styleColor: "#000000"
         font.pixelSize: 9
         elide: Text.ElideRight
         width: parent.width - 4
