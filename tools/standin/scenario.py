@@ -382,9 +382,10 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   classifications 1 to 4, core costs, convergence costs, values 3 3 50 250 300 325 100 130 100
   160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
   The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
-  1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
-  next tier; a transfer from tier t > 0 onto a tier-0 object (cores 1, 2, 5 for tiers 1 to 3; 100 dust, 160
-  convergence) leaves one of tier t - 1; each answers ExaltationResult (success, no bonus), the refresh and
+  1 of tier 1, 1 of tier 2; the transfer target is type 40003 (tiered_class_3), 2 of tier 0. A fusion of two
+  objects of a tier (100 dust, 130 convergence) makes one of the next tier; a transfer from tier t > 0 onto a
+  tier-0 target (cores 1, 2, 5 for tiers 1 to 3; 100 dust, 160 convergence; refused onto type 1007) uses the
+  source up and leaves a target of tier t - 1; each answers ExaltationResult (success, no bonus), the refresh and
   the balances. Slivers cost 9 dust for 3; a core 50 slivers; the dust limit, 300 at first (the dust
   held never exceeds it), rises by one for (limit - 250) dust up to 325. The history holds 12 entries
   and each action first; pages count from 0.

@@ -33,8 +33,8 @@ def fuse(tier, convergence=False):
     return data + (b"" if convergence else bytes([1, 0]))
 
 
-def transfer(tier):
-    return bytes([191, 1, 0]) + struct.pack("<HBH", wheel.TIERED, tier, wheel.TIERED)
+def transfer(tier, target=wheel.TRANSFER_TARGET):
+    return bytes([191, 1, 0]) + struct.pack("<HBH", wheel.TIERED, tier, target)
 
 
 class RequestLayout(unittest.TestCase):
@@ -118,10 +118,16 @@ class Model(unittest.TestCase):
         self.assertEqual(outcome["held"], {"0": 1, "1": 2, "2": 1})
         self.assertEqual(outcome["resources"]["70"], 200)
         self.assertEqual(self.ask(fuse(0))[1]["refused"], "no two objects of this tier or too little dust")
+        # The transfer targets another type: onto the source's own type it is refused.
+        refresh = [body for op, body in opened if op == 135][0]
+        self.assertEqual(refresh["transfer"][0][1], [(wheel.TRANSFER_TARGET, 2)])
+        self.assertTrue(self.ask(transfer(2, wheel.TIERED))[1]["refused"])
         messages, outcome = self.ask(transfer(2))
-        self.assertEqual((messages[0][1]["source"], messages[0][1]["result"]), ((wheel.TIERED, 2), (wheel.TIERED, 1)))
-        self.assertEqual((outcome["held"], outcome["resources"]["72"]), ({"0": 0, "1": 3, "2": 0}, 1))
-        self.assertTrue(self.ask(transfer(1))[1]["refused"])
+        self.assertEqual((messages[0][1]["source"], messages[0][1]["result"]),
+                         ((wheel.TIERED, 2), (wheel.TRANSFER_TARGET, 1)))
+        self.assertEqual((outcome["held"], outcome["targets"], outcome["resources"]["72"]),
+                         ({"0": 1, "1": 2, "2": 0}, {"0": 1, "1": 1}, 1))
+        self.assertTrue(self.ask(transfer(2))[1]["refused"])
         self.assertEqual(self.ask(bytes([191, 2]))[1]["resources"], {"70": 91, "71": 63, "72": 1})
         self.assertEqual(self.ask(bytes([191, 3]))[1]["resources"], {"70": 91, "71": 13, "72": 2})
         self.assertEqual(self.ask(bytes([191, 4]))[1], {"resources": {"70": 41, "71": 13, "72": 2}, "dust_limit": 301})

@@ -1128,7 +1128,7 @@ def read_commerce_message(opcode, reader):
 
 # --- skill wheel and forge -------------------------------------------------------------------
 WHEEL_OPCODES = frozenset((95, 134, 135, 136, 137, 138, 197))
-TIERED_TYPES = frozenset((1007,))
+TIERED_TYPES = frozenset((1007, 40003))
 
 
 def read_forge_type(reader):

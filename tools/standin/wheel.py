@@ -65,6 +65,10 @@ def parse(message):
 SECOND_PLAYER = 0x10000010
 # The upgradeable object type of the generated small asset set (seed 1).
 TIERED = 1007
+# The transfer's target: an object of another type of the same classification
+# (the generated set's fixed "tiered_class_3"); a tier is never transferred
+# onto an object of the source's own type.
+TRANSFER_TARGET = 40003
 LIGHT_RUNE = 189
 POINTS = (40, 2)
 # A wheel the rules allow: points only on two of the four centre tiles, 8 of
@@ -92,6 +96,8 @@ CONVERGENCE_TRANSFER = ((1, 65000000),)
 BASE_VALUES = (3, 3, 50, 250, 300, 325, 100, 130, 100, 160, 50, 15, 50)
 # What the character holds: tier -> count of the tiered object; and its resources.
 HELD = {0: 3, 1: 1, 2: 1}
+# The transfer targets held: tier -> count.
+HELD_TARGETS = {0: 2}
 RESOURCES = {DUST: 300, SLIVERS: 60, CORES: 3}
 # Sent with the world entry: unspent skill points (lights the wheel button) and
 # the unrevealed lesser, regular and greater gems of the atelier.
@@ -124,6 +130,7 @@ class Wheel:
         self.gems = dict(GEMS)
         self.socketed = list(SOCKETED)
         self.held = dict(HELD)
+        self.targets = dict(HELD_TARGETS)
         self.resources = dict(RESOURCES)
         self.dust_limit = BASE_VALUES[4]
         self.history = list(HISTORY)
@@ -189,7 +196,8 @@ class Wheel:
     def refresh(self):
         fusion = [[(TIERED, tier, n)] for tier, n in sorted(self.held.items()) if n >= 2]
         sources = [(TIERED, tier, n) for tier, n in sorted(self.held.items()) if tier >= 1 and n]
-        transfer = [(sources, [(TIERED, self.held.get(0, 0))])] if sources and self.held.get(0) else []
+        targets = [(TRANSFER_TARGET, self.targets.get(0, 0))]
+        transfer = [(sources, targets)] if sources and self.targets.get(0) else []
         return sm.exaltation_dialog_refresh(fusion, [], transfer, [], self.dust_limit)
 
     def balances(self):
@@ -223,17 +231,18 @@ class Wheel:
             tier = fields["tier"]
             cores = dict(CORE_COSTS).get(tier, 0)
             dust = values[10] if fields["convergence"] else values[8]
-            if (fields["type_id"] != TIERED or tier == 0 or not self.held.get(tier) or not self.held.get(0)
+            if (fields["type_id"] != TIERED or tier == 0 or not self.held.get(tier)
+                    or fields["second_type_id"] != TRANSFER_TARGET or not self.targets.get(0)
                     or self.resources[CORES] < cores or self.resources[DUST] < dust):
                 return self._refuse("no source of this tier, no target, too few cores or too little dust")
             self.resources[CORES] -= cores
             self.resources[DUST] -= dust
             self.held[tier] -= 1
-            self.held[0] -= 1
-            self.held[tier - 1] = self.held.get(tier - 1, 0) + 1
+            self.targets[0] -= 1
+            self.targets[tier - 1] = self.targets.get(tier - 1, 0) + 1
             self._record(4 if fields["convergence"] else 1, "Transferred tier %d" % tier)
             result = sm.exaltation_result(TRANSFER, fields["convergence"], True, (TIERED, tier),
-                                          (TIERED, tier - 1), 0)
+                                          (TRANSFER_TARGET, tier - 1), 0)
         elif action == CREATE_SLIVERS:
             cost = values[0] * values[1]
             if self.resources[DUST] < cost:
@@ -260,7 +269,8 @@ class Wheel:
             self.send(self.base_data() + self.balances())
             return {"resources": self._resources(), "dust_limit": self.dust_limit}
         self.send(result + self.refresh() + self.balances())
-        return {"held": {str(t): n for t, n in sorted(self.held.items())}, "resources": self._resources()}
+        return {"held": {str(t): n for t, n in sorted(self.held.items())},
+                "targets": {str(t): n for t, n in sorted(self.targets.items())}, "resources": self._resources()}
 
     def _resources(self):
         return {str(kind): amount for kind, amount in sorted(self.resources.items())}
