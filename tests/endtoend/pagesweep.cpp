@@ -329,18 +329,27 @@ void dumpUnits(const QString& name, QQuickItem& page)
 // ---- Keys --------------------------------------------------------------
 
 // What Return and Escape press on a notice or question: the label ids of
-// the buttons; null for none.
+// the buttons; null for none. Notices of one caption with other buttons
+// ("Information" with OK alone, with OK and Cancel, with Yes and No) each
+// have a row that names their buttons' label ids, joined by "|".
 struct TKeyRow
 {
     const char* caption;
     const char* returnButton;
     const char* escapeButton;
+    const char* buttons = nullptr;
 };
 
 // The restart notice's "restart" starts the launcher and ends the client:
 // no key presses it; Return and Escape close the notice with OK.
 const TKeyRow noticeKeys[] = {
     {"graphics_setting_requires_restart_caption", "ok", "ok"},
+    {"info", "ok", "ok", "ok"},
+    {"info", "ok", "cancel", "ok|cancel"},
+    {"info", "yes", "no", "yes|no"},
+    {"monsters_confirm_unlock_charm_caption", "yes", "no"},
+    {"houses_actions_result_caption", "ok", "ok"},
+    {"houses_action_confirm_caption", "yes", "no"},
 };
 
 // The labels of the shown notice's buttons the key presses.
@@ -388,6 +397,13 @@ void checkNoticeKeys(const TShownMessageDialog& dialog, TPageFindings& findings)
     for (const TKeyRow& row : noticeKeys) {
         if (dialog.caption != qtTrId(row.caption))
             continue;
+        if (row.buttons != nullptr) {
+            QStringList labels;
+            for (const QString& id : QString::fromLatin1(row.buttons).split(QLatin1Char('|')))
+                labels << qtTrId(id.toLatin1().constData());
+            if (labels != dialog.buttonLabels)
+                continue;
+        }
         const auto expect = [&](const char* keyName, const QKeySequence& key, const char* button) {
             const QStringList pressed = buttonsForKey(dialog, key);
             const QStringList expected = button != nullptr ? QStringList{qtTrId(button)} : QStringList{};
@@ -523,6 +539,24 @@ QString pageFileOf(const QQuickItem& item)
 {
     const QQmlContext* pContext = qmlContext(&item);
     return pContext != nullptr ? pContext->baseUrl().fileName() : QString();
+}
+
+bool pressDialogKey(const QString& page, Qt::Key key, const char* button)
+{
+    const QList<QQuickItem*> shown = pagesInFront();
+    pageSweep().noteKeysCheckedInFront();
+    QTest::keyClick(&window(), key);
+    const bool closed = button != nullptr ? waitFor([&] { return pagesInFront() != shown; })
+                                          : (waitTwoFrames(), pagesInFront() != shown);
+    if (closed != (button != nullptr))
+        pageSweep().findings().keys << QStringLiteral("%1: %2 %3, the page gives it %4")
+                                           .arg(page, QKeySequence(key).toString(),
+                                                closed ? QStringLiteral("closes the dialog")
+                                                       : QStringLiteral("does nothing"),
+                                                button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
+                                                                  : QStringLiteral("no button"));
+    pageSweep().record();
+    return closed;
 }
 
 void waitTwoFrames()

@@ -45,9 +45,10 @@ public:
     const std::set<QString>& dialogs() const { return m_Dialogs; }
     // The keys of every dialog in front were checked against its row.
     void noteKeysCheckedInFront();
+    // Writes what the run saw so far to its artefact folder.
+    void record() const;
 
 private:
-    void record() const;
 
     TPageFindings m_Findings;
     std::set<QString> m_Opened;
@@ -82,5 +83,10 @@ void checkNoticeKeys(const TShownMessageDialog& dialog, TPageFindings& findings)
 
 // Two frames drawn after a key: what it did is on the screen.
 void waitTwoFrames();
+
+// Presses the key on the dialog in front, its keys noted as checked: a key
+// with a button (its label id) closes the dialog, one without leaves it.
+// A difference is a finding of the sweep. Whether the dialog closed.
+bool pressDialogKey(const QString& page, Qt::Key key, const char* button);
 
 } // namespace orvan::endtoend::test

@@ -2,6 +2,7 @@
 // screen, then in the world as the demo account's first character. Their
 // files follow this one, numbered in the order they run.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 
@@ -81,14 +82,23 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
     saveScreenshot(QStringLiteral("calendar.png"));
     expectReadable(QStringLiteral("calendar"));
 
-    QQuickItem* pGrid = findVisibleItem(root(), QStringLiteral("monthGrid"));
-    QQuickItem* pDialog = pGrid;
-    while (pDialog != nullptr && !pDialog->property("caption").isValid())
-        pDialog = pDialog->parentItem();
-    ASSERT_NE(pDialog, nullptr);
-    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
-    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("monthGrid")) == nullptr; }))
-        << failure(QStringLiteral("calendarclosed"));
+    // Escape and Return each press "close"; the calendar opens again for
+    // the second, and its button closes it when a key did not.
+    const auto calendarShown = [] { return findVisibleItem(root(), QStringLiteral("monthGrid")) != nullptr; };
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        if (!calendarShown()) {
+            orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("calendarButton")));
+            ASSERT_TRUE(waitFor(calendarShown)) << failure(QStringLiteral("calendaragain"));
+        }
+        if (pressDialogKey(QStringLiteral("calendar"), key, "close"))
+            continue;
+        QQuickItem* pDialog = findVisibleItem(root(), QStringLiteral("monthGrid"));
+        while (pDialog != nullptr && !pDialog->property("caption").isValid())
+            pDialog = pDialog->parentItem();
+        ASSERT_NE(pDialog, nullptr);
+        orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    }
+    ASSERT_TRUE(waitFor([&] { return !calendarShown(); })) << failure(QStringLiteral("calendarclosed"));
     EXPECT_TRUE(startScreenShown());
 }
 

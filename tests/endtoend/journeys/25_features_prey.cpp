@@ -2,6 +2,7 @@
 // offers after the world entry, chosen through the dialogs and shown in the
 // sidebar widgets.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include <algorithm>
 
@@ -63,6 +64,10 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     EXPECT_EQ(choice.value(QLatin1String("index")).toInt(), 0);
     EXPECT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_1"), firstGridCreature) != nullptr; }))
         << failure(QStringLiteral("preywidgetgrid"));
+    // The prey tab with its slots, the chosen creature hunted.
+    EXPECT_TRUE(waitFor([&] { return itemShowing(QStringLiteral("singlePreyView_1"), firstGridCreature) != nullptr; }))
+        << failure(QStringLiteral("preyslots"));
+    grabNewDialog(QStringLiteral("prey-slots"));
 
     // The hunting tasks: the first offered race of the grid whose name the
     // client knows (the cell's hover text), a small hunt.
@@ -157,6 +162,12 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return pImbue != nullptr && pImbue->isEnabled();
     })) << failure(QStringLiteral("imbuingchoice"));
     grabNewDialog(QStringLiteral("imbuing"));
+    // The imbuement the chooser shows is the one applied (the stand-in's ids).
+    QQuickItem* pChooser = inFront(QStringLiteral("imbuementChooser"));
+    const QString chosenImbuement = pChooser != nullptr ? pChooser->property("currentText").toString() : QString();
+    const std::map<QString, int> imbuementIds{{QStringLiteral("Basic Strike"), 1},
+                                              {QStringLiteral("Intricate Strike"), 2},
+                                              {QStringLiteral("Powerful Strike"), 3}};
     orvan::endtoend::clickItem(pImbue);
     // The price and chance are confirmed in a question of their own.
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
@@ -167,6 +178,11 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     EXPECT_EQ(applied.value(QLatin1String("slot")).toInt(), 1);
     EXPECT_FALSE(applied.contains(QLatin1String("refused")))
         << applied.value(QLatin1String("refused")).toString().toStdString();
+    const auto chosenId = imbuementIds.find(chosenImbuement);
+    if (chosenId == imbuementIds.end() || applied.value(QLatin1String("imbuement")).toInt() != chosenId->second)
+        pageSweep().findings().sent << QStringLiteral("imbuing: \"%1\" chosen for slot 1, imbuement %2 sent")
+                                           .arg(chosenImbuement)
+                                           .arg(applied.value(QLatin1String("imbuement")).toInt());
 
     // The tracker counts both imbuements of the object.
     EXPECT_TRUE(waitFor([&] {
@@ -175,11 +191,21 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return names.size() == 2 && names.first() == carriedImbuement;
     })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
         << ": " << failure(QStringLiteral("imbuedtracker"));
-    ASSERT_TRUE(clickInFront(QStringLiteral("closeButton"))) << failure(QStringLiteral("close"));
-    EXPECT_TRUE(waitFor([] {
-        return findVisibleItem(root(), QStringLiteral("imbueButton")) == nullptr &&
-               findVisibleItem(root(), QStringLiteral("clearButton")) == nullptr;
-    })) << failure(QStringLiteral("imbuingclosed"));
+    // Return and Escape each press "close"; the station opens the dialog
+    // again for the second.
+    const auto imbuingShown = [] { return inFront(QStringLiteral("slotButton0")) != nullptr; };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        if (!imbuingShown()) {
+            ASSERT_TRUE(useField(spawnX + 6, spawnY - 1)) << failure(QStringLiteral("imbuingstation"));
+            ASSERT_TRUE(waitFor(imbuingShown)) << failure(QStringLiteral("imbuingagain"));
+        }
+        if (!pressDialogKey(QStringLiteral("imbuing"), key, "close"))
+            ASSERT_TRUE(clickInFront(QStringLiteral("closeButton"))) << failure(QStringLiteral("close"));
+        EXPECT_TRUE(waitFor([] {
+            return findVisibleItem(root(), QStringLiteral("imbueButton")) == nullptr &&
+                   findVisibleItem(root(), QStringLiteral("clearButton")) == nullptr;
+        })) << failure(QStringLiteral("imbuingclosed"));
+    }
 }
 
 TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)

@@ -2,6 +2,7 @@
 // chosen in the customise-character dialog that the character then wears on
 // the map.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include "instances/outfitappearanceinstance.h"
 
@@ -89,12 +90,21 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     ASSERT_TRUE(own.has_value()) << "no movement of the own creature yet";
 
     // "Set outfit" in the own creature's menu.
-    clickField(own->m_Position.getX(), own->m_Position.getY(), Qt::RightButton, Qt::NoModifier);
-    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_select_outfit")); }))
-        << failure(QStringLiteral("outfitmenu"));
-    ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) != nullptr; }))
-        << failure(QStringLiteral("outfitdialog"));
+    const auto openOutfitDialog = [&] {
+        clickField(own->m_Position.getX(), own->m_Position.getY(), Qt::RightButton, Qt::NoModifier);
+        ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_select_outfit")); }))
+            << failure(QStringLiteral("outfitmenu"));
+        ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) != nullptr; }))
+            << failure(QStringLiteral("outfitdialog"));
+    };
+    ASSERT_NO_FATAL_FAILURE(openOutfitDialog());
     EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty(); }));
+    // Escape presses "cancel": nothing is sent; the dialog opens again.
+    if (!pressDialogKey(QStringLiteral("outfit"), Qt::Key_Escape, "cancel"))
+        ASSERT_TRUE(clickInFront(QStringLiteral("cancelButton")));
+    ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) == nullptr; }));
+    EXPECT_TRUE(areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty()) << "Escape set the outfit";
+    ASSERT_NO_FATAL_FAILURE(openOutfitDialog());
 
     // The owned outfit, with another primary colour.
     ASSERT_TRUE(clickWhenPlaced([] {
@@ -114,13 +124,27 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("colour40")); }))
         << failure(QStringLiteral("outfitcolours"));
     grabNewDialog(QStringLiteral("outfit-dialog"));
-    orvan::endtoend::clickItem(pOk);
+    // The colours the dialog shows: head, primary, secondary and detail.
+    QJsonArray shownColours;
+    QQuickItem* pOutfitDialog = dialogFrameAround(inFront(QStringLiteral("selectionGrid")));
+    QObject* pColours =
+        pOutfitDialog != nullptr ? pOutfitDialog->property("editedColours").value<QObject*>() : nullptr;
+    for (const char* colour : {"headColorIndex", "torsoColorIndex", "legsColorIndex", "detailColorIndex"})
+        shownColours << (pColours != nullptr ? pColours->property(colour).toInt() : -1);
+    // Return presses "ok".
+    if (!pressDialogKey(QStringLiteral("outfit"), Qt::Key_Return, "ok"))
+        orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
         << failure(QStringLiteral("outfitset"));
     const QJsonArray chosen =
         areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).last().value(QLatin1String("outfit")).toArray();
     EXPECT_EQ(chosen.at(0).toInt(), ownedOutfitLook);
     EXPECT_EQ(chosen.at(1).toArray().at(1).toInt(), 40) << "the primary colour";
+    // Every colour as the dialog showed it.
+    if (chosen.at(1).toArray() != shownColours)
+        pageSweep().findings().sent << QStringLiteral("outfit: colours %1 shown, sent %2")
+                                           .arg(QString::fromUtf8(QJsonDocument(shownColours).toJson(QJsonDocument::Compact)),
+                                                QString::fromUtf8(QJsonDocument(chosen).toJson(QJsonDocument::Compact)));
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectionGrid")) == nullptr; }))
         << failure(QStringLiteral("outfitclosed"));
 

@@ -3,6 +3,7 @@
 // object, and the hunting session's export into the log folder, with its
 // failure notice when that folder cannot take it.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include <QRegularExpression>
 
@@ -113,6 +114,29 @@ bool noticeShown(const char* id)
     return shownChatLine(start) != nullptr;
 }
 
+// The sidebar widget of the file through the page sweep's checks, once it
+// is shown and placed; false while it is not shown. Each analyser opened
+// from the selector closes the selector for room: a widget is checked while
+// it is shown, or never. (With every button of the bar shown, the first
+// right sidebar holds an analyser or the selector, not both: the selector
+// is closed as each analyser opens, and clickSelectorButton reaches the
+// buttons of the closed selector. The sweep's own step checks the selector
+// in a sidebar with room.)
+bool sweepShownSidebarWidget(const QString& file)
+{
+    QQuickItem* pWidget = nullptr;
+    if (!waitFor([&] { return (pWidget = shownItemOfFile(root(), file)) != nullptr; }))
+        return false;
+    TPlaceWatch watch(window(), 2);
+    // A widget closed for room goes, and shows nothing.
+    const QPointer<QQuickItem> pPlaced = pWidget;
+    waitFor([&] { return pPlaced.isNull() || watch.held(sceneArea(*pPlaced)); });
+    if (shownItemOfFile(root(), file) != pWidget)
+        return false;
+    pageSweep().check(QStringLiteral("sidebar %1").arg(file), pWidget);
+    return true;
+}
+
 TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
 {
     ASSERT_TRUE(clickControlButtonInGrid(analyticsSelectorButton)) << failure(QStringLiteral("analyticsselector"));
@@ -141,6 +165,7 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
         << shownNumber(QStringLiteral("figure_accumulatedXpString"), "shownValue") << ", kills " << listedKills()
         << ": " << failure(QStringLiteral("huntingsessiontotals"));
     saveScreenshot(QStringLiteral("analysers.png"));
+    EXPECT_TRUE(sweepShownSidebarWidget(QStringLiteral("HuntingSessionWidget.qml")));
 
     // Impact, damage input, experience and the party hunt, each opened in
     // turn from the selector (the sidebar makes room for each).
@@ -150,16 +175,21 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
         QString item;
         const char* property;
         qint64 total;
+        QString file;
     };
     for (const TAnalyser& analyser :
-         {TAnalyser{"cyclopedia_open_impact_analyser", QStringLiteral("damageView"), "sum", damageDealt},
-          TAnalyser{"cyclopedia_open_damageinput_analyser", QStringLiteral("damageInputTotal"), "value", damageTaken},
-          TAnalyser{"cyclopedia_open_progress_analyser", QStringLiteral("accumulatedXpString"), "text", experience}}) {
+         {TAnalyser{"cyclopedia_open_impact_analyser", QStringLiteral("damageView"), "sum", damageDealt,
+                    QStringLiteral("ImpactWidget.qml")},
+          TAnalyser{"cyclopedia_open_damageinput_analyser", QStringLiteral("damageInputTotal"), "value", damageTaken,
+                    QStringLiteral("DamageInputWidget.qml")},
+          TAnalyser{"cyclopedia_open_progress_analyser", QStringLiteral("accumulatedXpString"), "text", experience,
+                    QStringLiteral("ProgressWidget.qml")}}) {
         ASSERT_TRUE(clickSelectorButton(qtTrId(analyser.button))) << analyser.button;
         EXPECT_TRUE(waitFor([&] { return shownNumber(analyser.item, analyser.property) == analyser.total; }))
             << analyser.button << " shows " << shownNumber(analyser.item, analyser.property) << ": "
             << failure(QStringLiteral("analyser-") + analyser.item);
         saveScreenshot(QStringLiteral("analysers-%1.png").arg(analyser.item));
+        EXPECT_TRUE(sweepShownSidebarWidget(analyser.file)) << analyser.button;
     }
     // The party's last report: each of the three members' loot and supplies
     // grew by 4 * (1000, 300) times its number.
@@ -170,6 +200,7 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
     })) << shownNumber(QStringLiteral("partyHuntGain"), "value")
         << ": " << failure(QStringLiteral("partyhunt"));
     saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
+    EXPECT_TRUE(sweepShownSidebarWidget(QStringLiteral("PartyHuntWidget.qml")));
 
     // The loot analyser lists the looted gold coins and light runes, the
     // waste analyser the wasted light runes.
@@ -187,6 +218,7 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
             << objects.button << " lists " << describe(listedObjectCounts()) << ": "
             << failure(QStringLiteral("analyser-") + objects.grab);
         saveScreenshot(QStringLiteral("analysers-%1.png").arg(objects.grab));
+        EXPECT_TRUE(sweepShownSidebarWidget(QStringLiteral("LootAndWasteWidget.qml"))) << objects.button;
     }
 
     // Each kill's loot text in the server log colours the objects by their

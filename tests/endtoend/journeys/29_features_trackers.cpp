@@ -188,6 +188,7 @@ TEST_F(EndToEndFeatures, ARaceTrackedInTheBestiaryAppearsInItsTracker)
     })) << bestiaryTrackerRaces().size()
         << " races: " << failure(QStringLiteral("bestiarytrackerrace"));
     saveScreenshot(QStringLiteral("bestiarytracker.png"));
+    EXPECT_TRUE(sweepShownSidebarWidget(QStringLiteral("CreatureTrackerWidget.qml")));
 }
 
 TEST_F(EndToEndFeatures, ATrackedBosssCooldownCountsDown)

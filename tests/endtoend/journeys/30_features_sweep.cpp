@@ -2,6 +2,7 @@
 // it, by its button, menu or the object on the map, each showing a row the
 // stand-in sends; and neither password anywhere in the transcript or log.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 namespace {
@@ -111,10 +112,17 @@ std::vector<TSweepPage> otherFeaturePages()
          },
          QStringLiteral("Used on death.")},
         // The demo character is below the wheel's level: the wheel opens as
-        // a preview after a note.
+        // a preview after a note, which the page sweep checks while shown.
         {"gem atelier",
          [] {
-             return clickControlButtonInGrid(skillWheelButton) &&
+             const auto offer = [](const TShownMessageDialog& dialog) {
+                 return dialog.buttonLabels.contains(qtTrId("ok"));
+             };
+             return clickControlButtonInGrid(skillWheelButton) && waitFor([&] {
+                        const std::optional<TShownMessageDialog> shown = messageDialog(offer);
+                        return shown && orvan::endtoend::dialogButtonsPlaced(*shown);
+                    }) &&
+                    (pageSweep().check(QStringLiteral("skill wheel preview notice")), true) &&
                     waitFor([] { return clickMessageDialogButton(qtTrId("ok")); }) &&
                     waitFor([] { return clickTab(qtTrId("skill_wheel_dialog_gem_atelier_tab_caption")); });
          },

@@ -3,6 +3,7 @@
 // code copied to the clipboard ("export") and pasted back as a new preset
 // ("import"), which holds the same points.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,6 +90,12 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     // Import: a new preset from the pasted code.
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(wheel(), QStringLiteral("importPresetButton")); }));
     ASSERT_TRUE(waitFor([] { return presetDialog() != nullptr; })) << failure(QStringLiteral("wheelimport"));
+    // Escape presses "cancel"; the dialog opens again.
+    if (!pressDialogKey(QStringLiteral("wheel preset"), Qt::Key_Escape, "cancel"))
+        orvan::endtoend::clickItem(findVisibleItem(presetDialog(), QStringLiteral("cancelButton")));
+    ASSERT_TRUE(waitFor([] { return presetDialog() == nullptr; })) << failure(QStringLiteral("wheelimportcancel"));
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(wheel(), QStringLiteral("importPresetButton")); }));
+    ASSERT_TRUE(waitFor([] { return presetDialog() != nullptr; })) << failure(QStringLiteral("wheelimport"));
     QQuickItem* pName = findVisibleItem(presetDialog(), QStringLiteral("presetNameField"));
     ASSERT_NE(pName, nullptr);
     orvan::endtoend::typeInto(*pName, pastedPreset);
@@ -108,7 +115,9 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     QQuickItem* pOk = findVisibleItem(presetDialog(), QStringLiteral("okButton"));
     ASSERT_NE(pOk, nullptr);
     ASSERT_TRUE(waitFor([&] { return pOk->isEnabled(); })) << failure(QStringLiteral("wheelimportok"));
-    orvan::endtoend::clickItem(pOk);
+    // Return presses "ok".
+    if (!pressDialogKey(QStringLiteral("wheel preset"), Qt::Key_Return, "ok"))
+        orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([] { return presetDialog() == nullptr; })) << failure(QStringLiteral("wheelimportclosed"));
 
     // The pasted preset is the current one and holds the original's points.

@@ -3,6 +3,7 @@
 // and sent with OK; then the exiva options, which only such a world offers
 // in the chat, changed and sent.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 
@@ -94,7 +95,9 @@ TEST_F(EndToEndPlayerState, TheConfiguredPodiumOpensItsDialogAndOkSendsTheChoice
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(podiumDialog(), QStringLiteral("turnButton")); }));
     ASSERT_TRUE(waitFor([&] { return pController->property("direction").toInt() == (direction + 1) % 4; }))
         << failure(QStringLiteral("podiumturned"));
-    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(podiumDialog(), QStringLiteral("okButton")); }));
+    // Return presses "ok".
+    if (!pressDialogKey(QStringLiteral("podium"), Qt::Key_Return, "ok"))
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(podiumDialog(), QStringLiteral("okButton")); }));
     ASSERT_TRUE(waitFor([] { return !podiumRequests().isEmpty(); })) << failure(QStringLiteral("podiumsent"));
     ASSERT_EQ(podiumRequests().size(), 1);
     // The request as sent: the skin's race, the podium's field, object and
@@ -126,6 +129,16 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("chatExivaOptionsButton")); }))
         << failure(QStringLiteral("exivabutton"));
     ASSERT_TRUE(waitFor([] { return exivaDialog() != nullptr; })) << failure(QStringLiteral("exivadialog"));
+    // Escape presses "close", and nothing is sent; the dialog opens again.
+    const int sentBeforeEscape = int(areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size());
+    if (!pressDialogKey(QStringLiteral("exiva options"), Qt::Key_Escape, "close"))
+        orvan::endtoend::clickItem(findVisibleItem(exivaDialog(), QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivaclosed"));
+    EXPECT_EQ(int(areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size()), sentBeforeEscape)
+        << "Escape sent the options";
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("chatExivaOptionsButton")); }))
+        << failure(QStringLiteral("exivabutton"));
+    ASSERT_TRUE(waitFor([] { return exivaDialog() != nullptr; })) << failure(QStringLiteral("exivadialog"));
     QObject* pController = exivaDialog()->property("controller").value<QObject*>();
     ASSERT_NE(pController, nullptr);
     saveScreenshot(QStringLiteral("exiva.png"));
@@ -142,7 +155,9 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
         << failure(QStringLiteral("exivaguild"));
     EXPECT_EQ(int(areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size()), updatesBefore)
         << "sent before OK";
-    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("okButton")); }));
+    // Return presses "ok".
+    if (!pressDialogKey(QStringLiteral("exiva options"), Qt::Key_Return, "ok"))
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("okButton")); }));
     ASSERT_TRUE(waitFor([&] {
         return areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size() > updatesBefore;
     })) << failure(QStringLiteral("exivasent"));
