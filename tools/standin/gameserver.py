@@ -34,6 +34,9 @@ LOGIN_ADVICE = "This world is a local stand-in."
 # Lines said in local chat that start what an end-to-end step watches.
 VIP_LOGIN_LINE = "!vip-login"
 ANALYSERS_LINE = "!analysers"
+# Scenario "player-state": the podium configuration once more, for a step
+# that closed the first one.
+PODIUM_LINE = "!podium"
 # How often a read looks at the stop event; sends have no time limit.
 READ_TIMEOUT = 0.25
 LOGIN_TIMEOUT = 10.0
@@ -576,11 +579,14 @@ class GameServer:
     def _on_request_line(self, role, session, line):
         """A line the end-to-end steps say to start what they then watch,
         with its start time in the transcript: the second player's login,
-        or the "analysers" stream."""
+        the "analysers" stream, or the podium configuration again."""
         words = line.split()
         if words == [VIP_LOGIN_LINE] and session.social is not None:
             session.social.log_in_second_player()
             self._record(role, "vip_login", name=social.SECOND_PLAYER_NAME)
+        elif words == [PODIUM_LINE] and self.config.scenario == "player-state":
+            session.send(sm.configure_creature_podium(**world.PODIUM))
+            self._record(role, "podium_configured")
         elif words[:1] == [ANALYSERS_LINE] and len(words) <= 2 and session.analysers is not None:
             # "!analysers 0.1" runs the stream in a tenth of its time.
             try:

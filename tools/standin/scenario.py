@@ -54,7 +54,8 @@ Scenario "player-state": after the two world packets, one packet with, in this o
   ShowModalDialog id 4242 "Ferry" "Where do you want to go?", buttons Go 1, Cancel 2;
                   choices North Harbour 10, South Cove 11; escape 2, enter 1, flag true
   (LoginSuccess, WorldEntered, PlayerDataBasic and PlayerDataCurrent came before.) Then a packet of its
-  own: UpdateExivaOptions with the options the session keeps (prey.py, below).
+  own: UpdateExivaOptions with the options the session keeps (prey.py, below). The line "!podium" said
+  in the chat sends the ConfigureCreaturePodium again (transcript "podium_configured").
   In every scenario a BlessingsDialog request is answered with world.BLESSINGS_DIALOG.
 
 Scenario "death": after the world packets, Dead (kind 0, fair-fight 70, flag true) in one packet,

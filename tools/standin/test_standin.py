@@ -23,6 +23,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import chat  # noqa: E402
 import prey  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
@@ -1024,6 +1025,11 @@ class GameSessions(unittest.TestCase):
         answer = [e for e in running.wait_for("request", 3) if e["name"] == "AnswerModalDialog"]
         self.assertEqual(answer[0]["message"], "f992100000010a")
         self.assertEqual(len(running.events("player_state_sent")), 1)
+        # A line in the chat sends the podium configuration once more.
+        connection.send(chat.encode_talk({"mode": 1, "text": "!podium"}))
+        again = read_until(connection, sm.OP_CONFIGURE_CREATURE_PODIUM)[-1][1]
+        self.assertEqual(again, podium)
+        self.assertEqual(len(running.wait_for("podium_configured")), 1)
 
     def test_death_then_pending_state_and_no_automatic_return(self):
         running = self.start("death", ping_interval=0)

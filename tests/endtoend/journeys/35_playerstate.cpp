@@ -115,6 +115,25 @@ TEST_F(EndToEndPlayerState, TheConfiguredPodiumOpensItsDialogAndOkSendsTheChoice
     EXPECT_TRUE(waitFor([] { return podiumDialog() == nullptr; })) << failure(QStringLiteral("podiumclosed"));
 }
 
+TEST_F(EndToEndPlayerState, EscapeCancelsThePodiumConfiguredAgain)
+{
+    // The world entry's other dialogs closed, as a person closes them.
+    for (int escape = 0; escape < 10 && pagesInFront() != QList<QQuickItem*>{root()}; ++escape) {
+        const QList<QQuickItem*> shown = pagesInFront();
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        waitFor([&] { return pagesInFront() != shown; });
+    }
+    ASSERT_EQ(pagesInFront(), QList<QQuickItem*>{root()}) << failure(QStringLiteral("podium-dialogsclosed"));
+    // The configuration once more (the stand-in's line): Escape presses
+    // "cancel", and nothing more is sent.
+    ASSERT_NO_FATAL_FAILURE(sayInChat(QStringLiteral("!podium")));
+    ASSERT_TRUE(waitFor([] { return podiumDialog() != nullptr; })) << failure(QStringLiteral("podiumagain"));
+    if (!pressDialogKey(QStringLiteral("podium"), Qt::Key_Escape, "cancel"))
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(podiumDialog(), QStringLiteral("cancelButton")); }));
+    ASSERT_TRUE(waitFor([] { return podiumDialog() == nullptr; })) << failure(QStringLiteral("podiumcancelled"));
+    EXPECT_EQ(podiumRequests().size(), 1) << "Escape sent the podium";
+}
+
 TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
 {
     // The world entry's other dialogs closed, as a person closes them.
