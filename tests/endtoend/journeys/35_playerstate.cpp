@@ -174,6 +174,11 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
         << failure(QStringLiteral("exivaguild"));
     EXPECT_EQ(int(areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size()), updatesBefore)
         << "sent before OK";
+    // The six switches as the dialog shows them, in the request's order.
+    QJsonArray shownFlags;
+    for (const char* flag : {"allowEveryone", "allowGuild", "allowParty", "allowVIPs", "allowCharacterWhitelist",
+                             "allowGuildWhitelist"})
+        shownFlags << pController->property(flag).toBool();
     // Return presses "ok".
     if (!pressDialogKey(QStringLiteral("exiva options"), Qt::Key_Return, "ok"))
         ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("okButton")); }));
@@ -187,6 +192,10 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
     ASSERT_EQ(flags.size(), 6);
     EXPECT_FALSE(flags.at(0).toBool()) << "everyone";
     EXPECT_EQ(flags.at(1).toBool(), !guild) << "guild";
+    if (flags != shownFlags)
+        pageSweep().findings().sent << QStringLiteral("exiva options: %1 shown, %2 sent")
+                                           .arg(QString::fromUtf8(QJsonDocument(shownFlags).toJson(QJsonDocument::Compact)),
+                                                QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact)));
     EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivaclosed"));
 }
 
