@@ -41,6 +41,7 @@ void sweepOwnDataWidgets(TPageSweep& sweep)
         waitFor([&] { return pPlaced.isNull() || watch.held(sceneArea(*pPlaced)); });
         ASSERT_EQ(shownItemOfFile(root(), name), pWidget) << file << " closed: " << failure(QStringLiteral("sweep-widget"));
         sweep.check(QStringLiteral("sidebar %1").arg(name), pWidget);
+        saveScreenshot(QStringLiteral("sweep-features-%1.png").arg(QFileInfo(name).baseName()));
         ASSERT_TRUE(clickControlButtonInGrid(button)) << file << ": " << failure(QStringLiteral("sweep-widgetclosed"));
         ASSERT_TRUE(waitFor([&] { return shownItemOfFile(root(), name) == nullptr; }))
             << file << ": " << failure(QStringLiteral("sweep-widgetclosed"));
@@ -101,6 +102,7 @@ void sweepForgeConversion(TPageSweep& sweep)
     }
     waitTwoFrames();
     sweep.check(QStringLiteral("forge conversion after the conversions"));
+    saveScreenshot(QStringLiteral("sweep-features-forgeconversion.png"));
 }
 
 // The objects a grid of the transfer page offers, each with its type and
@@ -144,6 +146,7 @@ void sweepForgeTransfer(TPageSweep& sweep)
         return pTransfer != nullptr && pTransfer->isEnabled();
     })) << failure(QStringLiteral("sweep-forgetransferbutton"));
     sweep.check(QStringLiteral("forge transfer with its choice"));
+    saveScreenshot(QStringLiteral("sweep-features-forgetransfer.png"));
     const int sourceType = pSource->property("typeID").toInt();
     const int sourceTier = pSource->property("tier").toInt();
     const int targetType = pTarget->property("typeID").toInt();
@@ -174,6 +177,7 @@ void sweepForgeTransfer(TPageSweep& sweep)
     TPlaceWatch watch(window(), 2);
     waitFor([&] { return watch.held(sceneArea(*resultDialog())); });
     sweep.check(QStringLiteral("forge transfer result"));
+    saveScreenshot(QStringLiteral("sweep-features-forgeresult.png"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
         pressDialogKey(QStringLiteral("forge result"), key, nullptr);
     ASSERT_TRUE(waitFor([&] {
