@@ -37,6 +37,16 @@ QQuickItem* exivaDialog()
     return pEveryone != nullptr ? dialogFrameAround(pEveryone) : nullptr;
 }
 
+// The world entry's other dialogs closed, as a person closes them.
+void closeTheEntrysDialogs()
+{
+    for (int escape = 0; escape < 10 && pagesInFront() != QList<QQuickItem*>{root()}; ++escape) {
+        const QList<QQuickItem*> shown = pagesInFront();
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        waitFor([&] { return pagesInFront() != shown; });
+    }
+}
+
 TEST_F(EndToEndPlayerState, TheDemoCharacterEntersTheOwnCharacterWorld)
 {
     QQuickWindow& clientWindow = window();
@@ -117,12 +127,7 @@ TEST_F(EndToEndPlayerState, TheConfiguredPodiumOpensItsDialogAndOkSendsTheChoice
 
 TEST_F(EndToEndPlayerState, EscapeCancelsThePodiumConfiguredAgain)
 {
-    // The world entry's other dialogs closed, as a person closes them.
-    for (int escape = 0; escape < 10 && pagesInFront() != QList<QQuickItem*>{root()}; ++escape) {
-        const QList<QQuickItem*> shown = pagesInFront();
-        QTest::keyClick(&window(), Qt::Key_Escape);
-        waitFor([&] { return pagesInFront() != shown; });
-    }
+    ASSERT_NO_FATAL_FAILURE(closeTheEntrysDialogs());
     ASSERT_EQ(pagesInFront(), QList<QQuickItem*>{root()}) << failure(QStringLiteral("podium-dialogsclosed"));
     // The configuration once more (the stand-in's line): Escape presses
     // "cancel", and nothing more is sent.
@@ -136,12 +141,7 @@ TEST_F(EndToEndPlayerState, EscapeCancelsThePodiumConfiguredAgain)
 
 TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
 {
-    // The world entry's other dialogs closed, as a person closes them.
-    for (int escape = 0; escape < 10 && pagesInFront() != QList<QQuickItem*>{root()}; ++escape) {
-        const QList<QQuickItem*> shown = pagesInFront();
-        QTest::keyClick(&window(), Qt::Key_Escape);
-        waitFor([&] { return pagesInFront() != shown; });
-    }
+    ASSERT_NO_FATAL_FAILURE(closeTheEntrysDialogs());
     ASSERT_EQ(pagesInFront(), QList<QQuickItem*>{root()}) << failure(QStringLiteral("exiva-dialogsclosed"));
 
     // The optional-PvP world's chat offers the exiva options.

@@ -32,15 +32,7 @@ void sweepOwnDataWidgets(TPageSweep& sweep)
         const QString name = QLatin1String(file);
         if (shownItemOfFile(root(), name) == nullptr)
             ASSERT_TRUE(clickControlButtonInGrid(button)) << file << ": " << failure(QStringLiteral("sweep-widget"));
-        QQuickItem* pWidget = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (pWidget = shownItemOfFile(root(), name)) != nullptr; }))
-            << file << ": " << failure(QStringLiteral("sweep-widget"));
-        TPlaceWatch watch(window(), 2);
-        // A widget closed for room goes, and shows nothing.
-        const QPointer<QQuickItem> pPlaced = pWidget;
-        waitFor([&] { return pPlaced.isNull() || watch.held(sceneArea(*pPlaced)); });
-        ASSERT_EQ(shownItemOfFile(root(), name), pWidget) << file << " closed: " << failure(QStringLiteral("sweep-widget"));
-        sweep.check(QStringLiteral("sidebar %1").arg(name), pWidget);
+        ASSERT_TRUE(sweepShownSidebarWidget(name)) << file << ": " << failure(QStringLiteral("sweep-widget"));
         saveScreenshot(QStringLiteral("sweep-features-%1.png").arg(QFileInfo(name).baseName()));
         ASSERT_TRUE(clickControlButtonInGrid(button)) << file << ": " << failure(QStringLiteral("sweep-widgetclosed"));
         ASSERT_TRUE(waitFor([&] { return shownItemOfFile(root(), name) == nullptr; }))
