@@ -733,6 +733,25 @@ NOTICE_SURVEY = {"id": 7, "invitationtext": "Tell us what you think of <b>Standi
                  "invitationtoken": "survey-token-7", "endtimestamp": 1806451200}  # 2027-03-31 00:00 UTC
 
 
+# Logins of the demo account's characters whose web answer follows a web
+# scenario of their own, whatever the run's --scenario: one run meets the
+# post-login notices and the e-mail code beside its normal logins. The
+# password is the demo account's.
+DEMO_ALIASES = {
+    "notices@standin.invalid": "notices",
+    "emailcode@standin.invalid": "emailcode-required",
+}
+
+
+def login_account(email, password, scenario):
+    """The account with exactly these credentials, or None, and the web
+    scenario its login meets (an alias of the demo account its own)."""
+    alias = DEMO_ALIASES.get(email)
+    if alias is not None and password == DEMO_PASSWORD:
+        return ACCOUNTS[0], alias
+    return account(email, password), scenario
+
+
 def account(email, password):
     """The account with exactly these credentials, or None."""
     for candidate in ACCOUNTS:

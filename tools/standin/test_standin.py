@@ -571,6 +571,29 @@ class LoginWebService(unittest.TestCase):
         self.assertFalse({"charactertradepayments", "survey"} & set(reply))
         self.assertEqual((reply["session"]["isreturner"], reply["session"]["returnernotification"]), (False, False))
 
+    def test_demo_aliases_meet_their_own_web_scenario_in_a_normal_run(self):
+        running = Running()
+        self.addCleanup(running.close)
+
+        def login(email, password=scenario.DEMO_PASSWORD, **members):
+            return json.loads(testclient.post_json(running.url, login_document(email=email, password=password,
+                                                                               **members))[1])
+        notices = login("notices@standin.invalid")
+        self.assertEqual([c["name"] for c in notices["playdata"]["characters"]],
+                         [c["name"] for c in scenario.CHARACTERS])
+        self.assertEqual(len(notices["charactertradepayments"]), 2)
+        self.assertEqual(notices["survey"]["id"], 7)
+        self.assertTrue(notices["session"]["returnernotification"])
+        # The e-mail code first, then the characters with it.
+        self.assertEqual(login("emailcode@standin.invalid")["errorCode"], 8)
+        coded = login("emailcode@standin.invalid", emailcode=scenario.DEMO_EMAIL_CODE)
+        self.assertEqual([c["name"] for c in coded["playdata"]["characters"]],
+                         [c["name"] for c in scenario.CHARACTERS])
+        # An alias takes the demo password only; the demo account stays plain.
+        self.assertEqual(login("notices@standin.invalid", password="wrong")["errorCode"], 3)
+        plain = login(scenario.DEMO_EMAIL)
+        self.assertFalse({"charactertradepayments", "survey", "errorCode"} & set(plain))
+
     def test_request_that_is_no_json_is_recorded_raw(self):
         running = Running()
         self.addCleanup(running.close)

@@ -13,7 +13,7 @@ import urllib.parse
 
 import webcontent
 from scenario import (CHARACTER_MEMBERS, DEMO_EMAIL_CODE, DEMO_TOKEN, NOTICE_PAYMENTS, NOTICE_SESSION_FLAGS,
-                      NOTICE_SURVEY, WORLDS, account as find_account)
+                      NOTICE_SURVEY, WORLDS, login_account)
 
 MAX_BODY = 64 * 1024
 
@@ -73,8 +73,7 @@ def answer(request, config):
     """The reply document to one parsed request (any JSON value)."""
     if not isinstance(request, dict) or not isinstance(request.get("type"), str):
         return error(ERROR_BAD_REQUEST, "Invalid request.")
-    scenario = config.scenario
-    account = find_account(request.get("email"), request.get("password"))
+    account, scenario = login_account(request.get("email"), request.get("password"), config.scenario)
     credentials_ok = account is not None
     if request["type"] == "emailcoderequest":
         if scenario == "emailcode-too-many":
