@@ -31,6 +31,7 @@
 #include "journeys/30_features_sweep.cpp"
 #include "journeys/31_features_wheelcode.cpp"
 #include "journeys/32_sweep.cpp"
+#include "journeys/33_sweep_session.cpp"
 #include "journeys/37_sweep_features.cpp"
 #include "journeys/39_sweep_pages.cpp"
 #include "journeys/35_playerstate.cpp"

@@ -350,6 +350,18 @@ const TKeyRow noticeKeys[] = {
     {"monsters_confirm_unlock_charm_caption", "yes", "no"},
     {"houses_actions_result_caption", "ok", "ok"},
     {"houses_action_confirm_caption", "yes", "no"},
+    // The exit question: Return logs out, the usual answer; Escape cancels;
+    // only "E" exits. The tutorial has no list to log out to: Return
+    // presses nothing there.
+    {"warning", "quit_game_logout_button", "cancel", "quit_game_exit_button|quit_game_logout_button|cancel"},
+    {"warning", nullptr, "cancel", "quit_game_exit_button|cancel"},
+    // The login's and the session's own notices have the one button.
+    {"loginerror_caption", "ok", "ok"},
+    {"connection_lost_caption", "ok", "ok"},
+    {"connection_failed_caption", "ok", "ok"},
+    {"connecting_caption", "cancel", "cancel"},
+    {"loginwait_caption", "cancel", "cancel"},
+    {"login_advice_dialog_caption", "ok", "ok"},
 };
 
 // The labels of the shown notice's buttons the key presses.

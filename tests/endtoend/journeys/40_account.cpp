@@ -3,6 +3,7 @@
 // is made in the client's own dialog (the invisible check's loopback page
 // gives its token), logs in at once and lists its new character.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 
@@ -58,6 +59,24 @@ TEST_F(EndToEndAccount, TheFirstStartOffersToCreateAnAccountInTheClient)
         << failure(QStringLiteral("account-optionbutton"));
     ASSERT_TRUE(waitFor([] { return accountDialog() != nullptr && !suggestedCharacterName().isEmpty(); }))
         << failure(QStringLiteral("account-dialog"));
+
+    // Its keys: Return presses "Start Playing", which waits for a filled
+    // form and so does nothing yet; Escape cancels, and the start screen's
+    // button opens the dialog again.
+    pageSweep().noteKeysCheckedInFront();
+    QQuickItem* pDialog = accountDialog();
+    QTest::keyClick(&clientWindow, Qt::Key_Return);
+    waitTwoFrames();
+    EXPECT_EQ(accountDialog(), pDialog) << "Return on the empty form left the dialog: "
+                                        << failure(QStringLiteral("account-return"));
+    QTest::keyClick(&clientWindow, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([] { return accountDialog() == nullptr; })) << failure(QStringLiteral("account-escape"));
+    ASSERT_TRUE(clickWhenPlaced([] {
+        QQuickItem* pButton = findVisibleItem(root(), QStringLiteral("handleCreateNewAccountButton"));
+        return pButton != nullptr ? pButton : findVisibleItem(root(), QStringLiteral("createNewAccountButton"));
+    })) << failure(QStringLiteral("account-reopen"));
+    ASSERT_TRUE(waitFor([] { return accountDialog() != nullptr && !suggestedCharacterName().isEmpty(); }))
+        << failure(QStringLiteral("account-dialogagain"));
 }
 
 TEST_F(EndToEndAccount, ANewAccountLogsInAndListsItsCharacter)

@@ -24,6 +24,7 @@
 // session is current yet, and on the modal dialog's default buttons read as
 // positions in its button list.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 namespace {
@@ -479,6 +480,26 @@ std::function<bool()> counted(std::function<bool()> act)
     return [act = std::move(act)] { return noteConnections() && act(); };
 }
 
+bool loginWaitAlone()
+{
+    return onlyWait(pleaseWait, QStringLiteral("Too many players online. You are at place 3 on the waiting list.")) &&
+           !listShown();
+}
+
+// The keys of the wait dialog and of the server's modal dialog are its
+// rows': what the key did is what the row sees.
+bool pressKeyOnTheWait(Qt::Key key)
+{
+    pageSweep().noteKeysCheckedInFront();
+    return pressKey(key);
+}
+
+bool pressKeyOnTheModalDialog(Qt::Key key)
+{
+    pageSweep().noteKeysCheckedInFront();
+    return pressKey(key);
+}
+
 std::vector<TFlowGroup> flowTable()
 {
     const auto countDown = [](int attempt) { return [attempt] { return countDownAloneSinceRow(attempt); }; };
@@ -575,14 +596,17 @@ std::vector<TFlowGroup> flowTable()
         {"the login wait",
          {
              {"character list", "the list's OK; a login wait", "the login-wait count-down with the server's text",
-              "the wait alone over the start screen, no list", "login-wait", listOk,
-              [] {
-                  return onlyWait(pleaseWait,
-                                  QStringLiteral("Too many players online. You are at place 3 on the waiting list.")) &&
-                         !listShown();
-              }},
+              "the wait alone over the start screen, no list", "login-wait", listOk, loginWaitAlone},
              {"in the login wait", "the wait's Abort", "back to the list", "the character list alone", nullptr,
               [] { return abortWait("login_wait_please_wait"); }, listAlone},
+             {"character list", "the list's OK; a login wait", "the login-wait count-down",
+              "the wait alone over the start screen, no list", nullptr, listOk, loginWaitAlone},
+             {"in the login wait", "Return", "the wait's focused Abort: back to the list", "the character list alone",
+              nullptr, [] { return pressKeyOnTheWait(Qt::Key_Return); }, listAlone},
+             {"character list", "the list's OK; a login wait", "the login-wait count-down",
+              "the wait alone over the start screen, no list", nullptr, listOk, loginWaitAlone},
+             {"in the login wait", "Escape", "the wait's Abort: back to the list", "the character list alone", nullptr,
+              [] { return pressKeyOnTheWait(Qt::Key_Escape); }, listAlone},
              {"character list", "the list's OK; a login wait, then its end", "the login starts again and succeeds",
               "the world alone", nullptr,
               [] {
@@ -630,11 +654,11 @@ std::vector<TFlowGroup> flowTable()
               "the second (\"Gate\") alone over the world", "two-modal-dialogs", listOk,
               [] { return inGame() && shownModalDialogs() == QStringList{QStringLiteral("Gate")}; }},
              {"in the modal dialog", "Return", "answers with the button at the enter position (21)",
-              "the first (\"Toll\") once more, sent by the server", nullptr, [] { return pressKey(Qt::Key_Return); },
+              "the first (\"Toll\") once more, sent by the server", nullptr, [] { return pressKeyOnTheModalDialog(Qt::Key_Return); },
               [] { return lastModalAnswerIs(6162, 21) && shownModalDialogs() == QStringList{QStringLiteral("Toll")}; },
               true},
              {"in the modal dialog", "Escape", "answers with the button at the escape position (9)", "the world alone",
-              nullptr, [] { return pressKey(Qt::Key_Escape); },
+              nullptr, [] { return pressKeyOnTheModalDialog(Qt::Key_Escape); },
               [] { return lastModalAnswerIs(6161, 9) && gameAlone(); }, true},
              logOutStep(),
          }},
@@ -664,6 +688,24 @@ std::vector<TFlowGroup> flowTable()
               [] { return !window().isVisible(); }},
          }},
     };
+}
+
+// The pages a passed row shows, once placed, by the page sweep's checks. A
+// count-down that ends meanwhile is checked at the next row that shows one.
+void sweepFlowRow(int number)
+{
+    if (!window().isVisible())
+        return;
+    const QList<QQuickItem*> pages = pagesInFront();
+    orvan::endtoend::TPlaceWatch watch(window(), 2);
+    QTest::qWaitFor(
+        [&] {
+            window().update();
+            return pagesInFront() != pages || watch.held(orvan::endtoend::sceneArea(*pages.first()));
+        },
+        5000);
+    if (pagesInFront() == pages)
+        pageSweep().check(QStringLiteral("flow row %1").arg(number));
 }
 
 // Back to the character list after a failed row, as a player would get
@@ -745,6 +787,7 @@ TEST(EndToEndFlow, EveryStateAndEventOfTheLoginFlowHasItsOneReaction)
                     saveScreenshot(QStringLiteral("flow-row-%1.png").arg(number));
                 } else {
                     result = QStringLiteral("passed");
+                    sweepFlowRow(number);
                 }
                 groupFailed = result != QLatin1String("passed");
             }

@@ -1,0 +1,213 @@
+// The sweep's pages of the login and the session: the exit question and
+// the character list, the notices a login brings (the returner reward, the
+// due trade payments, the survey) and the e-mail code's prompt, each
+// reached as a person reaches it, with the stand-in's aliases of the demo
+// account whose logins carry them. The step leaves the demo character in
+// the world, as it found it.
+#include "endtoend/pagesweep.h"
+
+namespace orvan::endtoend::test {
+namespace {
+
+const QString noticesEMail = QStringLiteral("notices@standin.invalid");
+const QString eMailCodeEMail = QStringLiteral("emailcode@standin.invalid");
+// The stand-in's e-mail login code of the demo account.
+const QString standinEMailCode = QStringLiteral("654321");
+
+// What Return and Escape press on a page of the login: the button's object
+// name on the page.
+struct TSessionKeyRow
+{
+    const char* file;
+    const char* returnButton;
+    const char* escapeButton;
+};
+
+const TSessionKeyRow sessionPageKeys[] = {
+    {"CharacterSelection.qml", "okButton", "cancelButton"},
+    {"ReturnerRewardNotificationDialog.qml", "continueButton", "continueButton"},
+    {"CharacterTradeDuePaymentDialog.qml", "closeButton", "closeButton"},
+    // Escape postpones; on a later display "ask later" is gone, and Escape
+    // still postpones.
+    {"SurveyInvitatioDialog.qml", "yesButton", "askLaterButton"},
+    {"TwoFactorEMailTextEnterDialog.qml", "confirmButton", "cancelButton"},
+};
+
+const TSessionKeyRow& sessionKeyRow(const QString& file)
+{
+    return *std::find_if(std::begin(sessionPageKeys), std::end(sessionPageKeys),
+                         [&](const TSessionKeyRow& row) { return file == QLatin1String(row.file); });
+}
+
+// The page file's outermost shown item on the pages in front, or null.
+QQuickItem* sessionPageInFront(const QString& file)
+{
+    for (QQuickItem* pPage : pagesInFront()) {
+        if (pPage == root())
+            continue;
+        if (QQuickItem* pItem = shownItemOfFile(pPage, file))
+            return pItem;
+    }
+    return nullptr;
+}
+
+// Waits until the page is in front and placed, and sweeps it.
+bool sweepSessionPage(const QString& file, const QString& name)
+{
+    orvan::endtoend::TPlaceWatch watch(window(), 2);
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    if (!waitFor([&] {
+            window().update();
+            QQuickItem* pPage = sessionPageInFront(file);
+            return pPage != nullptr && watch.held(sceneArea(*pPage));
+        }))
+        return false;
+    pageSweep().check(name);
+    return true;
+}
+
+// Presses the key on the page in front: its row's button is to be
+// pressed, which here always takes the page away. Whether it was.
+bool pressSessionKey(const QString& file, Qt::Key key)
+{
+    const TSessionKeyRow& row = sessionKeyRow(file);
+    const char* button = key == Qt::Key_Return ? row.returnButton : row.escapeButton;
+    pageSweep().noteKeysCheckedInFront();
+    if (!activateForKeys())
+        return false;
+    QTest::keyClick(&window(), key);
+    if (waitFor([&] { return sessionPageInFront(file) == nullptr; }))
+        return true;
+    pageSweep().findings().keys << QStringLiteral("%1: %2 does not press \"%3\"")
+                                       .arg(file, key == Qt::Key_Return ? QStringLiteral("Return")
+                                                                        : QStringLiteral("Escape"),
+                                            QLatin1String(button));
+    return false;
+}
+
+bool loginScreenInFront()
+{
+    return startScreenShown() && findVisibleItem(root(), QStringLiteral("passwordField")) != nullptr &&
+           findVisibleItem(root(), QStringLiteral("characterTable")) == nullptr && shownMessageDialogs(window()).empty();
+}
+
+void logInWith(const QString& eMail)
+{
+    ASSERT_TRUE(waitFor(loginScreenInFront)) << failure(QStringLiteral("session-loginscreen"));
+    orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("emailField")), eMail);
+    orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("passwordField")),
+                              TStandinProcess::demoPassword());
+    QTest::keyClick(&window(), Qt::Key_Return);
+}
+
+// From the world to the character list by the exit question's Logout,
+// the question swept on the way.
+void logOutToTheList()
+{
+    const std::optional<TShownMessageDialog> question = askToCloseTheWindow(QStringLiteral("session-exitquestion"));
+    ASSERT_TRUE(question.has_value());
+    ASSERT_TRUE(waitFor([&] { return orvan::endtoend::dialogButtonsPlaced(*question); }));
+    pageSweep().checkNotice(*question);
+    ASSERT_TRUE(clickMessageDialogButton(qtTrId("quit_game_logout_button")));
+    ASSERT_TRUE(waitFor([] { return characterRow(TStandinProcess::demoCharacter()) != nullptr; }))
+        << failure(QStringLiteral("session-list"));
+}
+
+// The list's Escape: its Cancel, back to the login screen.
+void cancelTheList(const QString& name)
+{
+    ASSERT_TRUE(sweepSessionPage(QStringLiteral("CharacterSelection.qml"), name))
+        << failure(QStringLiteral("session-list"));
+    ASSERT_TRUE(pressSessionKey(QStringLiteral("CharacterSelection.qml"), Qt::Key_Escape));
+    ASSERT_TRUE(waitFor(loginScreenInFront)) << failure(QStringLiteral("session-listcancelled"));
+}
+
+// The list's Return: its OK, the demo character into the world.
+void enterFromTheList(const QString& name)
+{
+    ASSERT_TRUE(sweepSessionPage(QStringLiteral("CharacterSelection.qml"), name))
+        << failure(QStringLiteral("session-list"));
+    const int entries = charactersThatEnteredTheWorld().size();
+    orvan::endtoend::clickItem(characterRow(TStandinProcess::demoCharacter()));
+    ASSERT_TRUE(pressSessionKey(QStringLiteral("CharacterSelection.qml"), Qt::Key_Return));
+    expectInGameAs(TStandinProcess::demoCharacter(), entries + 1, QStringLiteral("session-entry"));
+}
+
+// The notices of the alias's login, one after the other, each closed by
+// the key.
+void sweepLoginNotices(Qt::Key returner, Qt::Key duePayment, Qt::Key survey, const QString& round)
+{
+    ASSERT_NO_FATAL_FAILURE(logInWith(noticesEMail));
+    const std::pair<const char*, Qt::Key> notices[] = {{"ReturnerRewardNotificationDialog.qml", returner},
+                                                       {"CharacterTradeDuePaymentDialog.qml", duePayment},
+                                                       {"SurveyInvitatioDialog.qml", survey}};
+    for (const auto& [file, key] : notices) {
+        ASSERT_TRUE(sweepSessionPage(QLatin1String(file), QStringLiteral("%1 (%2)").arg(QLatin1String(file), round)))
+            << file << ": " << failure(QStringLiteral("session-notice"));
+        ASSERT_TRUE(pressSessionKey(QLatin1String(file), key)) << failure(QStringLiteral("session-noticekey"));
+    }
+    ASSERT_TRUE(waitFor([] { return characterRow(TStandinProcess::demoCharacter()) != nullptr; }))
+        << failure(QStringLiteral("session-noticeslist"));
+}
+
+// The web login requests with an e-mail code, the codes they carried.
+QStringList eMailCodesSent()
+{
+    QStringList codes;
+    for (const QJsonValue& value : transcript()) {
+        const QJsonObject body = value.toObject().value(QLatin1String("body")).toObject();
+        if (body.value(QLatin1String("type")).toString() == QLatin1String("login") &&
+            body.value(QLatin1String("email")).toString() == eMailCodeEMail && body.contains(QLatin1String("emailcode")))
+            codes << body.value(QLatin1String("emailcode")).toString();
+    }
+    return codes;
+}
+
+TEST_F(EndToEndSweep, TheLoginsPagesShowTheirTextsInTheirRoomAndTakeTheirKeys)
+{
+    // The survey's yes opens its page in a browser: taken here.
+    TOpenedWebAddresses opened;
+    ASSERT_NO_FATAL_FAILURE(logOutToTheList());
+    ASSERT_NO_FATAL_FAILURE(cancelTheList(QStringLiteral("character list")));
+
+    // Returner reward, due payments, survey: Return, Return, Escape; then
+    // Escape, Escape and Return, as the survey asks only once more after
+    // a postponement.
+    ASSERT_NO_FATAL_FAILURE(sweepLoginNotices(Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, QStringLiteral("first")));
+    EXPECT_TRUE(opened.addresses().isEmpty()) << "the survey's Escape opened its page";
+    ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list after the notices")));
+    ASSERT_NO_FATAL_FAILURE(logOutToTheList());
+    ASSERT_NO_FATAL_FAILURE(cancelTheList(QStringLiteral("character list again")));
+    ASSERT_NO_FATAL_FAILURE(
+        sweepLoginNotices(Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return, QStringLiteral("second")));
+    if (!waitFor([&] { return !opened.addresses().isEmpty(); }))
+        pageSweep().findings().keys << QStringLiteral("SurveyInvitatioDialog.qml: Return does not open the survey");
+
+    // The e-mail code's prompt: Escape cancels the login, Return sends the
+    // code typed.
+    ASSERT_NO_FATAL_FAILURE(cancelTheList(QStringLiteral("character list after the survey")));
+    const QString prompt = QStringLiteral("TwoFactorEMailTextEnterDialog.qml");
+    ASSERT_NO_FATAL_FAILURE(logInWith(eMailCodeEMail));
+    ASSERT_TRUE(sweepSessionPage(prompt, QStringLiteral("e-mail code"))) << failure(QStringLiteral("session-code"));
+    ASSERT_TRUE(pressSessionKey(prompt, Qt::Key_Escape));
+    ASSERT_TRUE(waitFor(loginScreenInFront)) << failure(QStringLiteral("session-codecancelled"));
+    EXPECT_TRUE(eMailCodesSent().isEmpty()) << eMailCodesSent().join(QStringLiteral(", ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(logInWith(eMailCodeEMail));
+    ASSERT_TRUE(sweepSessionPage(prompt, QStringLiteral("e-mail code again")))
+        << failure(QStringLiteral("session-code"));
+    QQuickItem* pField = findVisibleItem(sessionPageInFront(prompt), QStringLiteral("textField"));
+    ASSERT_NE(pField, nullptr) << failure(QStringLiteral("session-codefield"));
+    orvan::endtoend::typeInto(*pField, standinEMailCode);
+    ASSERT_TRUE(pressSessionKey(prompt, Qt::Key_Return));
+    ASSERT_TRUE(waitFor([] { return characterRow(TStandinProcess::demoCharacter()) != nullptr; }))
+        << failure(QStringLiteral("session-codelist"));
+    if (eMailCodesSent() != QStringList{standinEMailCode})
+        pageSweep().findings().sent << QStringLiteral("e-mail code: typed \"%1\", sent [%2]")
+                                           .arg(standinEMailCode, eMailCodesSent().join(QStringLiteral(", ")));
+    ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list after the e-mail code")));
+    EXPECT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
+        << failure(QStringLiteral("session-end"));
+}
+
+} // namespace
+} // namespace orvan::endtoend::test
