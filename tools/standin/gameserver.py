@@ -744,7 +744,9 @@ class GameServer:
         if scenario == "bestiary-2000":
             session.send(cyclopedia.horde_messages())
         if scenario == "tutorial-hints":
-            session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
+            hint = self.config.scenario_argument
+            hints = world.TUTORIAL_HINTS if hint is None else (int(float(hint)),)
+            session.send(b"".join(sm.tutorial_hint(hint) for hint in hints))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
 
     def _pause(self, role, session, seconds, pauses):

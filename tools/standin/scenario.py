@@ -192,7 +192,8 @@ Scenario "map-data": after the world packets one packet of CyclopediaMapData, on
   14 (3, 100), then 12, 13 and 99; raid at (-6, -3) added; imminent raids 21 (kind 3) and 22 (kind 4);
   viewpoints of area 12; a passage at (15, -1) to 12 and 14; sub-areas 120 with three races and 121
   with none; monster knowledge 3; donations 2^40 in all, area 12 5000; player area 12).
-Scenario "tutorial-hints": after the world packets TutorialHint 0 to 11 in one packet; a post to
+Scenario "tutorial-hints": after the world packets TutorialHint 0 to 11 in one packet (a game scenario
+  line "tutorial-hints N": TutorialHint N alone); a post to
   "/clientservices/tutorialprogress.php" answers {"errorCode": 1} (in every other scenario {}).
 Tutorial files (every scenario): GET "/tutorial/<file>" serves the file of that name directly inside
   the folder of --tutorial-dir (404 for anything else, names with a path in them too); "?slow=1" sends it
@@ -815,6 +816,11 @@ class Config:
         bound = getattr(self._connection, "argument", None)
         return int(bound) if bound is not None and self.scenario == "session-end" else self._session_end_reason
 
+    @property
+    def scenario_argument(self):
+        """The argument of this connection's scenario line, or None."""
+        return getattr(self._connection, "argument", None)
+
     def scenario_seconds(self, default):
         """The argument of this connection's scenario line as seconds, else the default."""
         bound = getattr(self._connection, "argument", None)
@@ -829,8 +835,9 @@ class Config:
         """The words of the game scenario file's line, checked: (scenario,
         argument or None, advice flag), or None without a file or a line.
         The line is "SCENARIO [ARGUMENT] [advice]": the argument is the
-        session-end reason of "session-end" or the seconds of
-        "hold-before-challenge" and "ping-pause"; "advice" sends the login
+        session-end reason of "session-end", the seconds of
+        "hold-before-challenge" and "ping-pause" or the one hint of
+        "tutorial-hints"; "advice" sends the login
         advice in the login success's packet as "advice-with-success" does.
         A line naming no scenario raises ValueError."""
         if not self.game_scenario_file:

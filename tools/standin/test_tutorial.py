@@ -72,6 +72,16 @@ class TutorialHints(unittest.TestCase):
         messages = connection.read_packet()[1]
         self.assertEqual(messages, [(sm.OP_TUTORIAL_HINT, {"hint": hint}) for hint in range(12)])
 
+    def test_a_game_scenario_line_sends_its_one_hint(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "game-scenario")
+            with open(path, "w") as out:
+                out.write("tutorial-hints 2")
+            running = Running(ping_interval=0, game_scenario_file=path)
+            self.addCleanup(running.close)
+            connection = enter(self, running)
+            self.assertEqual(connection.read_packet()[1], [(sm.OP_TUTORIAL_HINT, {"hint": 2})])
+
 
 class MapData(unittest.TestCase):
     def test_every_part_and_a_kind_without_one(self):
