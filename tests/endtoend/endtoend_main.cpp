@@ -444,7 +444,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()};
     if (playerState)
         standinArguments << QStringLiteral("--world-type") << QStringLiteral("1");
-    if (flow)
+    // The sweep's run too, for the pages a game server's scenario shows.
+    if (flow || sweep)
         standinArguments << QStringLiteral("--game-scenario-file")
                          << g_ArtefactFolder.filePath(QStringLiteral("game-scenario.txt"));
     orvan::testsupport::TStandinProcess standinProcess(playerState                   ? QStringLiteral("player-state")

@@ -6,6 +6,8 @@
 // the world, as it found it.
 #include "endtoend/pagesweep.h"
 
+#include <QSaveFile>
+
 namespace orvan::endtoend::test {
 namespace {
 
@@ -207,6 +209,111 @@ TEST_F(EndToEndSweep, TheLoginsPagesShowTheirTextsInTheirRoomAndTakeTheirKeys)
     ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list after the e-mail code")));
     EXPECT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
         << failure(QStringLiteral("session-end"));
+}
+
+// The game server's scenario for the next connections: whole or not at
+// all, as the stand-in reads it at every new connection; empty keeps its
+// own.
+bool writeSweepGameScenario(const QString& line)
+{
+    const QString path = orvan::endtoend::artefactFolder().filePath(QStringLiteral("game-scenario.txt"));
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(line.toUtf8()) >= 0 && file.commit();
+}
+
+// Back into the world with the scenario line for the game server.
+void reenterWith(const QString& gameScenario)
+{
+    ASSERT_TRUE(writeSweepGameScenario(gameScenario));
+    ASSERT_NO_FATAL_FAILURE(logOutToTheList());
+    const int entries = charactersThatEnteredTheWorld().size();
+    orvan::endtoend::doubleClickItem(characterRow(TStandinProcess::demoCharacter()));
+    expectInGameAs(TStandinProcess::demoCharacter(), entries + 1, QStringLiteral("session-reentry"));
+}
+
+// Presses the key on the dialog in front; whether it went.
+bool keyClosesTheDialog(QQuickItem* pDialog, Qt::Key key)
+{
+    const QPointer<QQuickItem> pShown(pDialog);
+    if (!activateForKeys())
+        return false;
+    QTest::keyClick(&window(), key);
+    return waitFor([&] { return pShown.isNull() || !pShown->isVisible() || pagesInFront() == QList<QQuickItem*>{root()}; });
+}
+
+// The tutorial's pictures as the game server asks for them: the welcome
+// popup (hint 2), whose Return closes it and whose Escape does nothing,
+// on each of its three pages; a picture hint, which Return and Escape
+// close.
+TEST_F(EndToEndSweep, TheTutorialsHintsShowTheirTextsInTheirRoomAndTakeTheirKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(reenterWith(QStringLiteral("tutorial-hints 2")));
+    const QString popup = QStringLiteral("GullhaveTutorialPopup.qml");
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0) {
+            ASSERT_TRUE(clickWhenPlaced([&] {
+                return findVisibleItem(sessionPageInFront(popup), QStringLiteral("tutorialPopupNextButton"));
+            })) << failure(QStringLiteral("session-popupnext"));
+        }
+        ASSERT_TRUE(waitFor([&] {
+            return findVisibleItem(sessionPageInFront(popup), QStringLiteral("tutorialPopupPage_%1").arg(page)) !=
+                   nullptr;
+        })) << failure(QStringLiteral("session-popuppage"));
+        ASSERT_TRUE(sweepSessionPage(popup, QStringLiteral("tutorial welcome, page %1").arg(page + 1)))
+            << failure(QStringLiteral("session-popup"));
+    }
+    pageSweep().noteKeysCheckedInFront();
+    QQuickItem* pPopup = sessionPageInFront(popup);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    waitTwoFrames();
+    if (sessionPageInFront(popup) == nullptr)
+        pageSweep().findings().keys << QStringLiteral("%1: Escape closes it, the page gives it no button").arg(popup);
+    else if (!keyClosesTheDialog(pPopup, Qt::Key_Return))
+        pageSweep().findings().keys << QStringLiteral("%1: Return does not press \"ok\"").arg(popup);
+    ASSERT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
+        << failure(QStringLiteral("session-popupclosed"));
+
+    const QString hint = QStringLiteral("TutorialHintDialog.qml");
+    for (const auto& [number, key] : {std::pair{7, Qt::Key_Return}, std::pair{1, Qt::Key_Escape}}) {
+        ASSERT_NO_FATAL_FAILURE(reenterWith(QStringLiteral("tutorial-hints %1").arg(number)));
+        ASSERT_TRUE(sweepSessionPage(hint, QStringLiteral("tutorial hint %1").arg(number)))
+            << failure(QStringLiteral("session-hint"));
+        pageSweep().noteKeysCheckedInFront();
+        if (!keyClosesTheDialog(sessionPageInFront(hint), key))
+            pageSweep().findings().keys << QStringLiteral("%1: %2 does not press \"ok\"")
+                                               .arg(hint, key == Qt::Key_Return ? QStringLiteral("Return")
+                                                                                : QStringLiteral("Escape"));
+        ASSERT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
+            << failure(QStringLiteral("session-hintclosed"));
+    }
+    ASSERT_NO_FATAL_FAILURE(reenterWith(QString()));
+}
+
+// The options' about dialog, from its help page: OK, Return and Escape
+// close it.
+TEST_F(EndToEndSweep, TheAboutDialogShowsItsTextsInItsRoomAndTakesItsKeys)
+{
+    ASSERT_TRUE(activateForKeys());
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("category15")); }))
+        << failure(QStringLiteral("session-optionshelp"));
+    const QString about = QStringLiteral("AboutDialog.qml");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("help_about")); }))
+            << failure(QStringLiteral("session-aboutbutton"));
+        ASSERT_TRUE(sweepSessionPage(about, QStringLiteral("about"))) << failure(QStringLiteral("session-about"));
+        pageSweep().noteKeysCheckedInFront();
+        if (!keyClosesTheDialog(sessionPageInFront(about), key))
+            pageSweep().findings().keys << QStringLiteral("%1: %2 does not press \"ok\"")
+                                               .arg(about, key == Qt::Key_Return ? QStringLiteral("Return")
+                                                                                 : QStringLiteral("Escape"));
+        ASSERT_TRUE(waitFor([&] { return sessionPageInFront(about) == nullptr; }))
+            << failure(QStringLiteral("session-aboutclosed"));
+    }
+    // The options dialog's Escape, its cancel.
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
+        << failure(QStringLiteral("session-optionsclosed"));
 }
 
 } // namespace

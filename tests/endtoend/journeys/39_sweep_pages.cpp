@@ -17,7 +17,6 @@ const std::map<QString, const char*> unreachablePages = {};
 // Pages the sweep does not open yet: each is work left, not an exemption;
 // one that the sweep opens fails until it leaves the list.
 const std::set<QString> pagesNotSweptYet = {
-    QStringLiteral("AboutDialog.qml"),
     QStringLiteral("AssignObjectActionDialog.qml"),
     QStringLiteral("AssignPassiveAbilityActionDialog.qml"),
     QStringLiteral("AssignSpellActionDialog.qml"),
@@ -30,7 +29,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("EditMinimapMarkerDialog.qml"),
     QStringLiteral("EditTextDialog.qml"),
     QStringLiteral("EditVipDialog.qml"),
-    QStringLiteral("GullhaveTutorialPopup.qml"),
     QStringLiteral("HirelingConfigurationDialog.qml"),
     QStringLiteral("ImportantBalancingMessageDialog.qml"),
     QStringLiteral("InspectObjectDialog.qml"),
@@ -45,7 +43,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("StashDialog.qml"),
     QStringLiteral("StoreMainPage.qml"),
     QStringLiteral("StoreTransactionHistoryPage.qml"),
-    QStringLiteral("TutorialHintDialog.qml"),
     QStringLiteral("WhiteBlacklistDialog.qml"),
     QStringLiteral("container.qml"),
     QStringLiteral("npctrade.qml"),

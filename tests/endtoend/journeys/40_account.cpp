@@ -45,6 +45,29 @@ QString suggestedCharacterName()
     return pName != nullptr ? pName->property("text").toString().trimmed() : QString();
 }
 
+// The account service's name suggestions so far, and the last one.
+QStringList suggestedCharacterNames()
+{
+    QStringList names;
+    for (const QJsonValue& value : transcript()) {
+        const QString reply = value.toObject().value(QLatin1String("reply")).toVariant().toString();
+        if (value.toObject().value(QLatin1String("kind")).toString() == QLatin1String("account_creation") &&
+            reply.startsWith(QLatin1String("suggested ")))
+            names << reply.mid(10);
+    }
+    return names;
+}
+
+int suggestionsAnswered()
+{
+    return suggestedCharacterNames().size();
+}
+
+QString lastSuggestedCharacterName()
+{
+    return suggestedCharacterNames().value(suggestionsAnswered() - 1);
+}
+
 TEST_F(EndToEndAccount, TheFirstStartOffersToCreateAnAccountInTheClient)
 {
     QQuickWindow& clientWindow = window();
@@ -75,8 +98,12 @@ TEST_F(EndToEndAccount, TheFirstStartOffersToCreateAnAccountInTheClient)
         QQuickItem* pButton = findVisibleItem(root(), QStringLiteral("handleCreateNewAccountButton"));
         return pButton != nullptr ? pButton : findVisibleItem(root(), QStringLiteral("createNewAccountButton"));
     })) << failure(QStringLiteral("account-reopen"));
-    ASSERT_TRUE(waitFor([] { return accountDialog() != nullptr && !suggestedCharacterName().isEmpty(); }))
-        << failure(QStringLiteral("account-dialogagain"));
+    // The form asks the service for a name anew: until its answer comes
+    // the field may still hold the first one.
+    ASSERT_TRUE(waitFor([] {
+        return accountDialog() != nullptr && !suggestedCharacterName().isEmpty() &&
+               suggestedCharacterName() == lastSuggestedCharacterName() && suggestionsAnswered() == 2;
+    })) << failure(QStringLiteral("account-dialogagain"));
 }
 
 TEST_F(EndToEndAccount, ANewAccountLogsInAndListsItsCharacter)
