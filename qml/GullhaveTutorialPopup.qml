@@ -350,8 +350,13 @@ FocusScope {
                 height: 18
                 color: "#2a2418"
                 border.color: OrvanStyle.borderColor
+                // Shrunk to the bag's width when the gold joins the runes.
                 Text {
                     anchors.centerIn: parent
+                    width: parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
                     text: [qsTrId("tutorial_text_mock_blank_runes")]
                           .concat(scene.helmetInBag ? [qsTrId("tutorial_text_mock_brass_helmet")] : [])
                           .concat(scene.gold > 0 ? [qsTrId("tutorial_text_mock_gold_coins").arg(scene.gold)] : [])
@@ -658,10 +663,14 @@ FocusScope {
                 visible: popup.currentIndex === 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
+                // The selling card keeps its width; the two beside it share
+                // what the page leaves, so that the three fit in the dialog.
+                readonly property real sideCardWidth: Math.min(300, (pages.width - sellingCard.width - 2 * spacing) / 2)
 
                 Card {
                     id: lootingCard
                     objectName: "tutorialCard_looting"
+                    width: lootPage.sideCardWidth
                     bannerSource: "qrc:/images/tutorial/banner_loot_01.png"
                     textId: "tutorial_text_loot_looting"
                     script: lootingScript
@@ -725,6 +734,7 @@ FocusScope {
                 Card {
                     id: bankCard
                     objectName: "tutorialCard_bank"
+                    width: lootPage.sideCardWidth
                     bannerSource: "qrc:/images/tutorial/banner_loot_03.png"
                     textId: "tutorial_text_loot_bank"
                     script: bankScript

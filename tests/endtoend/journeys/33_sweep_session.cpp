@@ -6,6 +6,7 @@
 // the world, as it found it.
 #include "endtoend/pagesweep.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace orvan::endtoend::test {
@@ -64,6 +65,9 @@ bool sweepSessionPage(const QString& file, const QString& name)
             return pPage != nullptr && watch.held(sceneArea(*pPage));
         }))
         return false;
+    // A picture of each, at the window's size.
+    saveScreenshot(QStringLiteral("session-%1.png").arg(QString(name).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                             QStringLiteral("-"))));
     pageSweep().check(name);
     return true;
 }
