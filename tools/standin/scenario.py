@@ -735,22 +735,27 @@ NOTICE_SURVEY = {"id": 7, "invitationtext": "Tell us what you think of <b>Standi
 
 
 # Logins of the demo account's characters whose web answer follows a web
-# scenario of their own, whatever the run's --scenario: one run meets the
-# post-login notices and the e-mail code beside its normal logins. The
-# password is the demo account's.
+# scenario of their own, whatever the run's --scenario, or whose session
+# differs: one run meets the post-login notices, the e-mail code and the
+# premium's last days beside its normal logins. The password is the demo
+# account's.
+PREMIUM_ENDING_SECONDS = 2 * 86400 + 12 * 3600
 DEMO_ALIASES = {
-    "notices@standin.invalid": "notices",
-    "emailcode@standin.invalid": "emailcode-required",
+    "notices@standin.invalid": {"scenario": "notices"},
+    "emailcode@standin.invalid": {"scenario": "emailcode-required"},
+    # Two days and a half left: the client offers to renew the premium.
+    "premium-ending@standin.invalid": {"session": {"premiumuntil": int(time.time()) + PREMIUM_ENDING_SECONDS}},
 }
 
 
 def login_account(email, password, scenario):
-    """The account with exactly these credentials, or None, and the web
-    scenario its login meets (an alias of the demo account its own)."""
+    """The account with exactly these credentials (or None), the web
+    scenario its login meets and what its session says apart from the
+    account's: an alias of the demo account has its own."""
     alias = DEMO_ALIASES.get(email)
     if alias is not None and password == DEMO_PASSWORD:
-        return ACCOUNTS[0], alias
-    return account(email, password), scenario
+        return ACCOUNTS[0], alias.get("scenario", scenario), alias.get("session", {})
+    return account(email, password), scenario, {}
 
 
 def account(email, password):

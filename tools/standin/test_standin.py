@@ -593,6 +593,11 @@ class LoginWebService(unittest.TestCase):
         self.assertEqual(login("notices@standin.invalid", password="wrong")["errorCode"], 3)
         plain = login(scenario.DEMO_EMAIL)
         self.assertFalse({"charactertradepayments", "survey", "errorCode"} & set(plain))
+        # The premium's last days: two whole days left, the rest as the demo's.
+        ending = login("premium-ending@standin.invalid")
+        self.assertEqual((ending["session"]["premiumuntil"] - int(time.time())) // 86400, 2)
+        self.assertEqual(ending["session"]["ispremium"], True)
+        self.assertFalse({"charactertradepayments", "survey"} & set(ending))
 
     def test_request_that_is_no_json_is_recorded_raw(self):
         running = Running()

@@ -73,7 +73,7 @@ def answer(request, config):
     """The reply document to one parsed request (any JSON value)."""
     if not isinstance(request, dict) or not isinstance(request.get("type"), str):
         return error(ERROR_BAD_REQUEST, "Invalid request.")
-    account, scenario = login_account(request.get("email"), request.get("password"), config.scenario)
+    account, scenario, overrides = login_account(request.get("email"), request.get("password"), config.scenario)
     credentials_ok = account is not None
     if request["type"] == "emailcoderequest":
         if scenario == "emailcode-too-many":
@@ -99,7 +99,8 @@ def answer(request, config):
         reply = error(8, "E-mail login code required.")
         reply["showresendbutton"] = True
         return reply
-    reply = {"playdata": play_data(config, account["characters"]), "session": session(config, account["session"])}
+    reply = {"playdata": play_data(config, account["characters"]),
+             "session": session(config, dict(account["session"], **overrides))}
     if scenario == "notices":
         reply["session"].update(NOTICE_SESSION_FLAGS)
         reply["charactertradepayments"] = [dict(payment) for payment in NOTICE_PAYMENTS]

@@ -215,6 +215,38 @@ TEST_F(EndToEndSweep, TheLoginsPagesShowTheirTextsInTheirRoomAndTakeTheirKeys)
         << failure(QStringLiteral("session-end"));
 }
 
+// The premium panel of the sidebar, which a login with the premium's last
+// days left brings, maximised to its list of premium features; then the
+// demo account again, whose premium lasts.
+TEST_F(EndToEndSweep, ThePremiumPanelShowsItsTextsInItsRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(logOutToTheList());
+    ASSERT_NO_FATAL_FAILURE(cancelTheList(QStringLiteral("character list before the premium's end")));
+    ASSERT_NO_FATAL_FAILURE(logInWith(QStringLiteral("premium-ending@standin.invalid")));
+    ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list of the premium's end")));
+    const QString file = QStringLiteral("PremiumPanel.qml");
+    ASSERT_TRUE(clickWhenPlaced([&] { return findVisibleItem(shownItemOfFile(root(), file),
+                                                             QStringLiteral("premiumMaximizeButton")); }))
+        << failure(QStringLiteral("session-premiumpanel"));
+    QQuickItem* pPanel = nullptr;
+    orvan::endtoend::TPlaceWatch watch(window(), 2);
+    ASSERT_TRUE(waitFor([&] {
+        window().update();
+        pPanel = shownItemOfFile(root(), file);
+        QQuickItem* pList = findVisibleItem(pPanel, QStringLiteral("premiumFeatureList"));
+        return pList != nullptr && textsBelow(pList).size() > 0 && watch.held(sceneArea(*pPanel));
+    })) << failure(QStringLiteral("session-premiumlist"));
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    saveScreenshot(QStringLiteral("session-premium-panel.png"));
+    pageSweep().check(QStringLiteral("sidebar %1").arg(file), pPanel);
+
+    ASSERT_NO_FATAL_FAILURE(logOutToTheList());
+    ASSERT_NO_FATAL_FAILURE(cancelTheList(QStringLiteral("character list after the premium's end")));
+    ASSERT_NO_FATAL_FAILURE(logInWith(TStandinProcess::demoEMail()));
+    ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list of the demo account")));
+    EXPECT_EQ(shownItemOfFile(root(), file), nullptr) << "the premium panel stayed";
+}
+
 // The game server's scenario for the next connections: whole or not at
 // all, as the stand-in reads it at every new connection; empty keeps its
 // own.

@@ -36,7 +36,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("ManageLootContainerDialog.qml"),
     QStringLiteral("MarketCoinTransactionDetails.qml"),
     QStringLiteral("OpenChatChannelDialog.qml"),
-    QStringLiteral("PremiumPanel.qml"),
     QStringLiteral("RecordKeyboardShortcutDialog.qml"),
     QStringLiteral("ReportViolationDialog.qml"),
     QStringLiteral("SelectObjectAmountDialog.qml"),
