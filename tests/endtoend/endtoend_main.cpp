@@ -284,6 +284,15 @@ bool writeSoundCaptureConfiguration()
     return true;
 }
 
+// A crash dump as an earlier run's crash handler leaves it: the client
+// only finds it by its name and offers to report it.
+bool writeEarlierCrashDump(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(QByteArray("MDMP", 4) + QByteArray(60, '\0')) == 64;
+}
+
 // Draws the least number of every range.
 class TLeastRandomNumbers : public ::shared::TRandomNumberGenerator
 {
@@ -465,6 +474,15 @@ int main(int argc, char** argv)
     if (!writeSoundCaptureConfiguration()) {
         std::fprintf(stderr, "FAILED: cannot write the sound capture's configuration into %s\n",
                      qPrintable(g_ArtefactFolder.path()));
+        return 1;
+    }
+
+    // The sweep's client starts after a crash: the dump an earlier run left
+    // is offered in the crash report's dialog.
+    if (sweep && !(baseFolder.mkpath(QStringLiteral("crashdump")) &&
+                   writeEarlierCrashDump(baseFolder.filePath(QStringLiteral("crashdump/earlier-run.dmp"))))) {
+        std::fprintf(stderr, "FAILED: cannot write the earlier run's crash dump into %s\n",
+                     qPrintable(baseFolder.path()));
         return 1;
     }
 

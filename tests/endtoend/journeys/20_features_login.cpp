@@ -24,12 +24,18 @@ void closeTheWindowAndExit()
         << failure(QStringLiteral("features-exit"));
 }
 
+// The sweep's client starts after a crash: the crash report's dialog, swept
+// and answered (33_sweep_session.cpp).
+void sweepTheCrashReportOfTheEarlierRun();
+
 TEST_F(EndToEndFeatures, TheStartScreenComesFirst)
 {
     QQuickWindow& clientWindow = window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&clientWindow, stepTimeoutMilliseconds));
     clientWindow.requestActivate();
     static_cast<void>(QTest::qWaitForWindowActive(&clientWindow, stepTimeoutMilliseconds));
+    if (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_SWEEP"))
+        ASSERT_NO_FATAL_FAILURE(sweepTheCrashReportOfTheEarlierRun());
     ASSERT_TRUE(waitFor(startScreenShown)) << failure(QStringLiteral("features-startscreen"));
 }
 

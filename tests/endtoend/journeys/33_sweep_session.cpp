@@ -66,8 +66,8 @@ bool sweepSessionPage(const QString& file, const QString& name)
         }))
         return false;
     // A picture of each, at the window's size.
-    saveScreenshot(QStringLiteral("session-%1.png").arg(QString(name).replace(QRegularExpression(QStringLiteral("\\W+")),
-                                                                             QStringLiteral("-"))));
+    saveScreenshot(QStringLiteral("session-%1.png")
+                       .arg(QString(name).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"))));
     pageSweep().check(name);
     return true;
 }
@@ -85,16 +85,28 @@ bool pressSessionKey(const QString& file, Qt::Key key)
     if (waitFor([&] { return sessionPageInFront(file) == nullptr; }))
         return true;
     pageSweep().findings().keys << QStringLiteral("%1: %2 does not press \"%3\"")
-                                       .arg(file, key == Qt::Key_Return ? QStringLiteral("Return")
-                                                                        : QStringLiteral("Escape"),
+                                       .arg(file,
+                                            key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape"),
                                             QLatin1String(button));
     return false;
+}
+
+// Presses the key on the dialog in front; whether it went.
+bool keyClosesTheDialog(QQuickItem* pDialog, Qt::Key key)
+{
+    const QPointer<QQuickItem> pShown(pDialog);
+    if (!activateForKeys())
+        return false;
+    QTest::keyClick(&window(), key);
+    return waitFor(
+        [&] { return pShown.isNull() || !pShown->isVisible() || pagesInFront() == QList<QQuickItem*>{root()}; });
 }
 
 bool loginScreenInFront()
 {
     return startScreenShown() && findVisibleItem(root(), QStringLiteral("passwordField")) != nullptr &&
-           findVisibleItem(root(), QStringLiteral("characterTable")) == nullptr && shownMessageDialogs(window()).empty();
+           findVisibleItem(root(), QStringLiteral("characterTable")) == nullptr &&
+           shownMessageDialogs(window()).empty();
 }
 
 void logInWith(const QString& eMail)
@@ -163,7 +175,8 @@ QStringList eMailCodesSent()
     for (const QJsonValue& value : transcript()) {
         const QJsonObject body = value.toObject().value(QLatin1String("body")).toObject();
         if (body.value(QLatin1String("type")).toString() == QLatin1String("login") &&
-            body.value(QLatin1String("email")).toString() == eMailCodeEMail && body.contains(QLatin1String("emailcode")))
+            body.value(QLatin1String("email")).toString() == eMailCodeEMail &&
+            body.contains(QLatin1String("emailcode")))
             codes << body.value(QLatin1String("emailcode")).toString();
     }
     return codes;
@@ -215,6 +228,25 @@ TEST_F(EndToEndSweep, TheLoginsPagesShowTheirTextsInTheirRoomAndTakeTheirKeys)
         << failure(QStringLiteral("session-end"));
 }
 
+// The crash report of the earlier run, at the start: without a receiver
+// for reports the page tells of the crash, and OK, Return and Escape
+// acknowledge it, which removes the dumps.
+void sweepTheCrashReportOfTheEarlierRun()
+{
+    const QString file = QStringLiteral("CrashReportDialog.qml");
+    ASSERT_TRUE(sweepSessionPage(file, QStringLiteral("crash report")))
+        << failure(QStringLiteral("session-crashreport"));
+    QQuickItem* pDialog = sessionPageInFront(file);
+    if (!pDialog->property("returnAccepts").toBool())
+        pageSweep().findings().keys << QStringLiteral("%1: Return presses nothing, not \"ok\"").arg(file);
+    pageSweep().noteKeysCheckedInFront();
+    if (!keyClosesTheDialog(pDialog, Qt::Key_Escape))
+        pageSweep().findings().keys << QStringLiteral("%1: Escape does not press \"ok\"").arg(file);
+    const QDir dumps(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/crashdump")));
+    EXPECT_TRUE(waitFor([&] { return dumps.entryList({QStringLiteral("*.dmp")}, QDir::Files).isEmpty(); }))
+        << "the acknowledged crash dump stayed";
+}
+
 // The premium panel of the sidebar, which a login with the premium's last
 // days left brings, maximised to its list of premium features; then the
 // demo account again, whose premium lasts.
@@ -225,9 +257,9 @@ TEST_F(EndToEndSweep, ThePremiumPanelShowsItsTextsInItsRoom)
     ASSERT_NO_FATAL_FAILURE(logInWith(QStringLiteral("premium-ending@standin.invalid")));
     ASSERT_NO_FATAL_FAILURE(enterFromTheList(QStringLiteral("character list of the premium's end")));
     const QString file = QStringLiteral("PremiumPanel.qml");
-    ASSERT_TRUE(clickWhenPlaced([&] { return findVisibleItem(shownItemOfFile(root(), file),
-                                                             QStringLiteral("premiumMaximizeButton")); }))
-        << failure(QStringLiteral("session-premiumpanel"));
+    ASSERT_TRUE(clickWhenPlaced([&] {
+        return findVisibleItem(shownItemOfFile(root(), file), QStringLiteral("premiumMaximizeButton"));
+    })) << failure(QStringLiteral("session-premiumpanel"));
     QQuickItem* pPanel = nullptr;
     orvan::endtoend::TPlaceWatch watch(window(), 2);
     ASSERT_TRUE(waitFor([&] {
@@ -265,16 +297,6 @@ void reenterWith(const QString& gameScenario)
     const int entries = charactersThatEnteredTheWorld().size();
     orvan::endtoend::doubleClickItem(characterRow(TStandinProcess::demoCharacter()));
     expectInGameAs(TStandinProcess::demoCharacter(), entries + 1, QStringLiteral("session-reentry"));
-}
-
-// Presses the key on the dialog in front; whether it went.
-bool keyClosesTheDialog(QQuickItem* pDialog, Qt::Key key)
-{
-    const QPointer<QQuickItem> pShown(pDialog);
-    if (!activateForKeys())
-        return false;
-    QTest::keyClick(&window(), key);
-    return waitFor([&] { return pShown.isNull() || !pShown->isVisible() || pagesInFront() == QList<QQuickItem*>{root()}; });
 }
 
 // The tutorial's pictures as the game server asks for them: the welcome
