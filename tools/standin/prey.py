@@ -147,6 +147,9 @@ IMBUED_SLOT = (IMBUEMENTS[0], 90 * 60, 15000)      # 90 of 200 minutes left
 REWARD_DAYS = [(("pick", 3, [(189, "light rune", 120), (140, "vial", 180), (130, "gold coin", 10)]),
                 ("fixed", [("object", 189, "light rune", 5), ("wildcards", 2), ("xp", 30)])),
                (("fixed", [("wildcards", 1)]), ("fixed", [("wildcards", 3), ("other", 4)]))]
+# Scenario "reward-pick": today is the first day, whose rewards are both the
+# pick of 3.
+PICK_DAYS = [(REWARD_DAYS[0][0], REWARD_DAYS[0][0])] + REWARD_DAYS[1:]
 RESTING_BONUSES = [("Hit points regeneration", 1), ("Mana regeneration", 2), ("Soul regeneration", 3)]
 NEXT_REWARD = 1800010000
 COLLECTED_TEXT = "You collected your daily reward."
@@ -344,9 +347,11 @@ class Prey:
         collectable = 2 if self.collected else 0
         # Today's reward unlocked a minute ago; once collected, the next one unlocks in a day.
         unlock = int(self.clock()) + (86400 if self.collected else -60)
-        self.send(sm.open_reward_wall(shrine, unlock, 1, collectable, "Already collected today.", 2,
+        first_day = self.scenario == "reward-pick"
+        day = 0 if first_day else 1
+        self.send(sm.open_reward_wall(shrine, unlock, day, collectable, "Already collected today.", 2,
                                       NEXT_REWARD + 86400, self.jokers, 3)
-                  + sm.daily_reward_basic(REWARD_DAYS, RESTING_BONUSES, 1))
+                  + sm.daily_reward_basic(PICK_DAYS if first_day else REWARD_DAYS, RESTING_BONUSES, day))
 
     def _DailyRewardHistory(self, fields):
         self.send(sm.daily_reward_history(REWARD_HISTORY))

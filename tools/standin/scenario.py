@@ -432,7 +432,8 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   minute ago and the next a day after collecting, streak running with 2 jokers)
   and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
   bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state, the status
-  message "You collected your daily reward." and CloseRewardWall.
+  message "You collected your daily reward." and CloseRewardWall. Today is the second day; in scenario
+  "reward-pick" the first, whose free and premium rewards are both the pick (prey.PICK_DAYS).
   Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
   TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
   Exiva: the entry packet ends with UpdateExivaOptions (everyone, party and guild whitelist allowed;
@@ -641,6 +642,7 @@ SCENARIOS = {
     "ping-pause": "once the world is entered the game server holds everything it sends (pings, answers, "
                   "creatures) for Config.pause_seconds (the argument), then sends it and a ping; 3 s later "
                   "once more",
+    "reward-pick": "the reward wall's today is its first day, whose free and premium rewards are a pick of 3",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }

@@ -147,6 +147,15 @@ class Model(unittest.TestCase):
         self.assertEqual(again["collectable"], 2)
         self.assertGreater(again["next"], self.model.clock() + 86000, "the next reward unlocks in a day")
 
+    def test_the_reward_pick_scenario_offers_the_first_days_pick(self):
+        self.model = prey.Prey(ALDO, self.sent.append, scenario="reward-pick")
+        self.addCleanup(self.model.closed.set)
+        wall, basic = self.ask(bytes([216]))[0]
+        self.assertEqual((wall[1]["day"], basic[1]["next"]), (0, 0))
+        self.assertEqual([reward[:2] for reward in basic[1]["days"][0]], [("pick", 3), ("pick", 3)])
+        messages, outcome = self.ask(bytes([218, 0, 2, 189, 0, 2, 140, 0, 1]))
+        self.assertEqual(outcome, {"collected": True})
+
     def test_quest_log_lines_and_exiva(self):
         (_, log), = self.ask(bytes([240]))[0]
         self.assertEqual([name for _, name, _ in log["lines"]], ["beta", "Alpha", "alpha"])
