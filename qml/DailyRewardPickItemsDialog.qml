@@ -41,8 +41,13 @@ OrvanDialogFrame {
                 objectName: "object" + index
                 spacing: 6
                 property QtObject pick: modelData
+                // What the row shows: the model empties before its rows go
+                // (a session that ends with the dialog open).
+                readonly property var shown: pick ? pick : ({ objectID: 0, name: "", singleWeight: 0, totalWeight: 0,
+                                                              amount: 0 })
                 function setClamped(value) {
-                    row.pick.setAmount(Math.max(0, Math.min(dialog.totalPickCount, value)))
+                    if (row.pick)
+                        row.pick.setAmount(Math.max(0, Math.min(dialog.totalPickCount, value)))
                 }
                 Rectangle {
                     width: 34
@@ -53,22 +58,22 @@ OrvanDialogFrame {
                         anchors.centerIn: parent
                         width: 32
                         height: 32
-                        typeid: row.pick.objectID
+                        typeid: row.shown.objectID
                     }
                 }
                 Column {
                     width: 120
                     Text {
                         width: parent.width
-                        text: row.pick.name
+                        text: row.shown.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                     Text {
-                        text: qsTrId("pickitems_single_weight").arg(row.pick.singleWeight) + " "
-                              + row.pick.totalWeight + " " + qsTrId("ounce_short")
+                        text: qsTrId("pickitems_single_weight").arg(row.shown.singleWeight) + " "
+                              + row.shown.totalWeight + " " + qsTrId("ounce_short")
                         textFormat: Text.PlainText
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 10
@@ -78,7 +83,7 @@ OrvanDialogFrame {
                     objectName: "zeroButton"
                     width: 30
                     label: "0"
-                    enabled: row.pick.amount > 0
+                    enabled: row.shown.amount > 0
                     opacity: enabled ? 1.0 : 0.5
                     onClicked: if (enabled) row.setClamped(0)
                 }
@@ -86,16 +91,16 @@ OrvanDialogFrame {
                     objectName: "minusButton"
                     width: 30
                     label: "-"
-                    enabled: row.pick.amount > 0
+                    enabled: row.shown.amount > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.pick.amount - 1)
+                    onClicked: if (enabled) row.setClamped(row.shown.amount - 1)
                 }
                 OrvanTextField {
                     id: amountField
                     objectName: "amountField"
                     width: 40
                     height: 26
-                    text: String(row.pick.amount)
+                    text: String(row.shown.amount)
                     maximumLength: 2
                     validator: IntValidator { bottom: 0; top: 99 }
                     onEditingFinished: row.setClamped(parseInt(text) || 0)
@@ -108,7 +113,7 @@ OrvanDialogFrame {
                     }
                     Connections {
                         target: row.pick
-                        function onAmountChanged() { amountField.text = String(row.pick.amount) }
+                        function onAmountChanged() { amountField.text = String(row.shown.amount) }
                     }
                 }
                 NoticeButton {
@@ -117,7 +122,7 @@ OrvanDialogFrame {
                     label: "+"
                     enabled: dialog.pickCountLeft > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.pick.amount + 1)
+                    onClicked: if (enabled) row.setClamped(row.shown.amount + 1)
                 }
                 NoticeButton {
                     objectName: "allButton"
@@ -125,7 +130,7 @@ OrvanDialogFrame {
                     label: qsTrId("pickitems_max")
                     enabled: dialog.pickCountLeft > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.pick.amount + dialog.pickCountLeft)
+                    onClicked: if (enabled) row.setClamped(row.shown.amount + dialog.pickCountLeft)
                 }
             }
         }

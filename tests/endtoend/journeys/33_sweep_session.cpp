@@ -6,6 +6,7 @@
 // the world, as it found it.
 #include "endtoend/pagesweep.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -344,6 +345,83 @@ TEST_F(EndToEndSweep, TheTutorialsHintsShowTheirTextsInTheirRoomAndTakeTheirKeys
         ASSERT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
             << failure(QStringLiteral("session-hintclosed"));
     }
+    ASSERT_NO_FATAL_FAILURE(reenterWith(QString()));
+}
+
+// The objects of the reward's pick the stand-in offers, in its order; its
+// vial, a liquid container, is no object a reward gives.
+constexpr int pickedRune = 189;
+constexpr int pickedGold = 130;
+
+// The pick dialog's row of the object, found anew for every use.
+QQuickItem* pickRow(int index)
+{
+    return findVisibleItem(sessionPageInFront(QStringLiteral("DailyRewardPickItemsDialog.qml")),
+                           QStringLiteral("object%1").arg(index));
+}
+
+bool clickInPickRow(int index, const char* objectName)
+{
+    return clickWhenPlaced([&] { return findVisibleItem(pickRow(index), QLatin1String(objectName)); });
+}
+
+// Opens the pick dialog from today's reward on the wall.
+void openThePick(const QString& name)
+{
+    ASSERT_TRUE(clickWhenPlaced([] {
+        QQuickItem* pReward = findVisibleItem(root(), QStringLiteral("reward0"));
+        return findVisibleItem(pReward, QStringLiteral("price")) != nullptr ? pReward : nullptr;
+    })) << failure(QStringLiteral("session-rewardready"));
+    ASSERT_TRUE(sweepSessionPage(QStringLiteral("DailyRewardPickItemsDialog.qml"), name))
+        << failure(QStringLiteral("session-pick"));
+}
+
+// Today's reward a pick of three objects: the pick dialog from the reward
+// shrine's wall, whose Escape closes it and whose Return, once three are picked,
+// takes what the amounts say; the amounts set by the field and the plus
+// buttons in either order.
+TEST_F(EndToEndSweep, TheRewardsPickShowsItsTextsInItsRoomAndSendsWhatItShows)
+{
+    ASSERT_NO_FATAL_FAILURE(reenterWith(QStringLiteral("reward-pick")));
+    const QString file = QStringLiteral("DailyRewardPickItemsDialog.qml");
+    // At the shrine beside the spawn: the wall's own collection asks for
+    // an instant reward access, which the character lacks.
+    ASSERT_NO_FATAL_FAILURE(standOnTheSpawn());
+    ASSERT_TRUE(useField(spawnX + 2, spawnY - 1)) << failure(QStringLiteral("session-rewardshrine"));
+    ASSERT_NO_FATAL_FAILURE(openThePick(QStringLiteral("reward pick")));
+    // A plus first, then two typed: Escape closes without taking anything.
+    ASSERT_TRUE(clickInPickRow(1, "plusButton")) << failure(QStringLiteral("session-pickplus"));
+    orvan::endtoend::typeInto(*findVisibleItem(pickRow(0), QStringLiteral("amountField")), QStringLiteral("2"));
+    ASSERT_TRUE(waitFor([&] { return sessionPageInFront(file)->property("pickCountLeft").toInt() == 0; }))
+        << failure(QStringLiteral("session-picktyped"));
+    pageSweep().check(QStringLiteral("reward pick, three picked"));
+    ASSERT_TRUE(pressSessionKey(file, Qt::Key_Escape));
+    waitTwoFrames();
+    EXPECT_TRUE(areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty())
+        << "the pick's Escape took the reward";
+
+    // Two typed first, then a plus: Return takes them.
+    ASSERT_NO_FATAL_FAILURE(openThePick(QStringLiteral("reward pick again")));
+    orvan::endtoend::typeInto(*findVisibleItem(pickRow(0), QStringLiteral("amountField")), QStringLiteral("2"));
+    ASSERT_TRUE(clickInPickRow(1, "plusButton")) << failure(QStringLiteral("session-pickplus"));
+    ASSERT_TRUE(waitFor([&] { return sessionPageInFront(file)->property("canConfirm").toBool(); }))
+        << failure(QStringLiteral("session-pickready"));
+    ASSERT_TRUE(pressSessionKey(file, Qt::Key_Return));
+    ASSERT_TRUE(waitFor([] {
+        return !areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty();
+    })) << failure(QStringLiteral("session-picksent"));
+    const QJsonObject collected = areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).last();
+    std::map<int, int> sent;
+    for (const QJsonValue& entry : collected.value(QLatin1String("objects")).toArray())
+        sent[entry.toArray().at(0).toInt()] += entry.toArray().at(1).toInt();
+    const std::map<int, int> shown{{pickedRune, 2}, {pickedGold, 1}};
+    if (sent != shown)
+        pageSweep().findings().sent << QStringLiteral("reward pick: 2 light runes and a gold coin picked, sent %1")
+                                           .arg(QString::fromUtf8(
+                                               QJsonDocument(collected).toJson(QJsonDocument::Compact)));
+    // The stand-in closes the wall once the reward is taken.
+    EXPECT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
+        << failure(QStringLiteral("session-pickclosed"));
     ASSERT_NO_FATAL_FAILURE(reenterWith(QString()));
 }
 

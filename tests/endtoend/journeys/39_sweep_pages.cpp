@@ -23,7 +23,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("AssignTextActionDialog.qml"),
     QStringLiteral("BugReportDialog.qml"),
     QStringLiteral("ConfirmMoveObjectToStashDialog.qml"),
-    QStringLiteral("DailyRewardPickItemsDialog.qml"),
     QStringLiteral("DepotSearchWidget.qml"),
     QStringLiteral("EditMinimapMarkerDialog.qml"),
     QStringLiteral("EditTextDialog.qml"),
