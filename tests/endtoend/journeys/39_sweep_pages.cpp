@@ -9,10 +9,15 @@
 namespace orvan::endtoend::test {
 namespace {
 
-// Pages nothing in the client shows, each with the code's reason; none
-// today (the texture atlas viewer, a debugging item, is loaded by no
-// controller and so is no page of the tree).
-const std::map<QString, const char*> unreachablePages = {};
+// Pages nothing in the client shows, each with the code's reason (the
+// texture atlas viewer, a debugging item, is loaded by no controller and so
+// is no page of the tree).
+const std::map<QString, const char*> unreachablePages = {
+    {QStringLiteral("ImportantBalancingMessageDialog.qml"),
+     "the login shows the balancing notice compiled into the client (ImportantBalancingMessageData.json) only "
+     "within 28 days of its changes' date, 2026-01-01: no login after 2026-01-29 shows it, until a release "
+     "brings a newer notice"},
+};
 
 // Pages the sweep does not open yet: each is work left, not an exemption;
 // one that the sweep opens fails until it leaves the list.
@@ -28,7 +33,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("EditTextDialog.qml"),
     QStringLiteral("EditVipDialog.qml"),
     QStringLiteral("HirelingConfigurationDialog.qml"),
-    QStringLiteral("ImportantBalancingMessageDialog.qml"),
     QStringLiteral("InspectObjectDialog.qml"),
     QStringLiteral("MainCharacterChangeDialog.qml"),
     QStringLiteral("ManageLootContainerDialog.qml"),
