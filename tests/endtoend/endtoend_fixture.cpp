@@ -1399,6 +1399,18 @@ void grabNewDialog(const QString& step)
     expectReadable(step);
 }
 
+bool writeGameScenario(const QString& line)
+{
+    // Whole or not at all: the stand-in reads it at every new connection.
+    const QString path = orvan::endtoend::artefactFolder().filePath(QStringLiteral("game-scenario.txt"));
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line.toUtf8()) < 0)
+        return false;
+    file.close();
+    return std::rename(qPrintable(temporary), qPrintable(path)) == 0;
+}
+
 qint64 wallClockOf(const QJsonObject& event)
 {
     // The stand-in's own wall clock at its transcript's time 0: when this

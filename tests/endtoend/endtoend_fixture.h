@@ -546,6 +546,11 @@ bool clickMessageDialogButton(const QString& label);
 // Saves the grab of a newly shown dialog and checks that its texts read.
 void grabNewDialog(const QString& step);
 
+// Names what the stand-in's game server does on the next connections (its
+// game scenario file's line, tools/standin/scenario.py); empty keeps the
+// run's scenario. The flow's and the sweep's runs have the file.
+bool writeGameScenario(const QString& line);
+
 // The wall-clock milliseconds of a transcript event.
 qint64 wallClockOf(const QJsonObject& event);
 

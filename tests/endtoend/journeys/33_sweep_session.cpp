@@ -8,7 +8,6 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace orvan::endtoend::test {
 namespace {
@@ -280,20 +279,10 @@ TEST_F(EndToEndSweep, ThePremiumPanelShowsItsTextsInItsRoom)
     EXPECT_EQ(shownItemOfFile(root(), file), nullptr) << "the premium panel stayed";
 }
 
-// The game server's scenario for the next connections: whole or not at
-// all, as the stand-in reads it at every new connection; empty keeps its
-// own.
-bool writeSweepGameScenario(const QString& line)
-{
-    const QString path = orvan::endtoend::artefactFolder().filePath(QStringLiteral("game-scenario.txt"));
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(line.toUtf8()) >= 0 && file.commit();
-}
-
 // Back into the world with the scenario line for the game server.
 void reenterWith(const QString& gameScenario)
 {
-    ASSERT_TRUE(writeSweepGameScenario(gameScenario));
+    ASSERT_TRUE(writeGameScenario(gameScenario));
     ASSERT_NO_FATAL_FAILURE(logOutToTheList());
     const int entries = charactersThatEnteredTheWorld().size();
     orvan::endtoend::doubleClickItem(characterRow(TStandinProcess::demoCharacter()));

@@ -33,22 +33,6 @@ namespace {
 // 15 s of silence; everything else comes within a few seconds.
 constexpr int rowTimeoutMilliseconds = 60000;
 
-QString gameScenarioPath()
-{
-    return orvan::endtoend::artefactFolder().filePath(QStringLiteral("game-scenario.txt"));
-}
-
-bool writeGameScenario(const QString& line)
-{
-    // Whole or not at all: the stand-in reads it at every new connection.
-    const QString temporary = gameScenarioPath() + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line.toUtf8()) < 0)
-        return false;
-    file.close();
-    return std::rename(qPrintable(temporary), qPrintable(gameScenarioPath())) == 0;
-}
-
 // A wait dialog on screen: its caption, its text and its abort button.
 struct TShownWait
 {
