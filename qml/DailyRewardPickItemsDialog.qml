@@ -41,10 +41,9 @@ OrvanDialogFrame {
                 objectName: "object" + index
                 spacing: 6
                 property QtObject pick: modelData
-                // What the row shows: the model empties before its rows go
-                // (a session that ends with the dialog open).
-                readonly property var shown: pick ? pick : ({ objectID: 0, name: "", singleWeight: 0, totalWeight: 0,
-                                                              amount: 0 })
+                // A property of the row's object; the objects may go before
+                // their rows (a session that ends with the dialog open).
+                function shown(name, otherwise) { return row.pick ? row.pick[name] : otherwise }
                 function setClamped(value) {
                     if (row.pick)
                         row.pick.setAmount(Math.max(0, Math.min(dialog.totalPickCount, value)))
@@ -58,22 +57,22 @@ OrvanDialogFrame {
                         anchors.centerIn: parent
                         width: 32
                         height: 32
-                        typeid: row.shown.objectID
+                        typeid: row.shown("objectID", 0)
                     }
                 }
                 Column {
                     width: 120
                     Text {
                         width: parent.width
-                        text: row.shown.name
+                        text: row.shown("name", "")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                     Text {
-                        text: qsTrId("pickitems_single_weight").arg(row.shown.singleWeight) + " "
-                              + row.shown.totalWeight + " " + qsTrId("ounce_short")
+                        text: qsTrId("pickitems_single_weight").arg(row.shown("singleWeight", 0)) + " "
+                              + row.shown("totalWeight", 0) + " " + qsTrId("ounce_short")
                         textFormat: Text.PlainText
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 10
@@ -83,7 +82,7 @@ OrvanDialogFrame {
                     objectName: "zeroButton"
                     width: 30
                     label: "0"
-                    enabled: row.shown.amount > 0
+                    enabled: row.shown("amount", 0) > 0
                     opacity: enabled ? 1.0 : 0.5
                     onClicked: if (enabled) row.setClamped(0)
                 }
@@ -91,16 +90,16 @@ OrvanDialogFrame {
                     objectName: "minusButton"
                     width: 30
                     label: "-"
-                    enabled: row.shown.amount > 0
+                    enabled: row.shown("amount", 0) > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.shown.amount - 1)
+                    onClicked: if (enabled) row.setClamped(row.shown("amount", 0) - 1)
                 }
                 OrvanTextField {
                     id: amountField
                     objectName: "amountField"
                     width: 40
                     height: 26
-                    text: String(row.shown.amount)
+                    text: String(row.shown("amount", 0))
                     maximumLength: 2
                     validator: IntValidator { bottom: 0; top: 99 }
                     onEditingFinished: row.setClamped(parseInt(text) || 0)
@@ -113,7 +112,7 @@ OrvanDialogFrame {
                     }
                     Connections {
                         target: row.pick
-                        function onAmountChanged() { amountField.text = String(row.shown.amount) }
+                        function onAmountChanged() { amountField.text = String(row.shown("amount", 0)) }
                     }
                 }
                 NoticeButton {
@@ -122,7 +121,7 @@ OrvanDialogFrame {
                     label: "+"
                     enabled: dialog.pickCountLeft > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.shown.amount + 1)
+                    onClicked: if (enabled) row.setClamped(row.shown("amount", 0) + 1)
                 }
                 NoticeButton {
                     objectName: "allButton"
@@ -130,7 +129,7 @@ OrvanDialogFrame {
                     label: qsTrId("pickitems_max")
                     enabled: dialog.pickCountLeft > 0
                     opacity: enabled ? 1.0 : 0.5
-                    onClicked: if (enabled) row.setClamped(row.shown.amount + dialog.pickCountLeft)
+                    onClicked: if (enabled) row.setClamped(row.shown("amount", 0) + dialog.pickCountLeft)
                 }
             }
         }

@@ -255,6 +255,31 @@ TEST_F(RewardWallPages, APickRewardIsChosenWithClicksAndCollectedAtTheShrine)
     EXPECT_FALSE(pick.isShown());
 }
 
+// The wall's session that goes while the pick is open takes the objects
+// away before the dialog goes: its rows read no object that is gone.
+TEST_F(RewardWallPages, ASessionEndingWithThePickOpenLeavesNoWarnings)
+{
+    static QStringList pageWarnings;
+    pageWarnings.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("DailyRewardPickItemsDialog.qml")))
+            pageWarnings << message;
+        if (previous != nullptr)
+            previous(type, context, message);
+    });
+    m_pStorage->setUsingRewardShrine(true);
+    storeWall(true);
+    click(wallItem("reward0"));
+    auto& pick = m_pWall->pickItemsDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.isShown() && pick.dialogItem(); }));
+    click(pickItem(0, "plusButton"));
+    m_pWall->onGameSessionChanged(nullptr);
+    waitForFrames();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(pageWarnings.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // An object left at 0 is not part of the pick.
 TEST_F(RewardWallPages, AnObjectLeftAtZeroIsNotPicked)
 {
