@@ -160,6 +160,7 @@ OrvanDialogFrame {
         NoticeCheckBox {
             id: confirmBox
             objectName: "confirmBox"
+            width: parent.width
             label: qsTrId("characterworldtransfer_confirm_checkbox")
         }
     }

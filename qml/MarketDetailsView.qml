@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// The chosen object type's details and price statistics as plain texts.
+// The chosen object type's details and price statistics as plain texts, as
+// wide as the market gives the view.
 Column {
     id: view
 
@@ -11,7 +12,7 @@ Column {
     spacing: 4
     Text { text: qsTrId("market_details"); color: OrvanStyle.textColor; font.pixelSize: 12; font.bold: true }
     Rectangle {
-        width: 510; height: 144
+        width: view.width; height: 144
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
         Text {
@@ -27,7 +28,7 @@ Column {
     }
     Text { text: qsTrId("market_statistics"); color: OrvanStyle.textColor; font.pixelSize: 12; font.bold: true }
     Rectangle {
-        width: 510; height: 130
+        width: view.width; height: 130
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
         Text {

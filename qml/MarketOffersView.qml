@@ -4,7 +4,8 @@ import "qrc:/qmlcomponents"
 
 // The sell and buy offers of the chosen object type, each with its accept
 // bar: amount in packets of "tradePacketSize" up to what the player can
-// accept, and the total.
+// accept, and the total. The tables fill the view's width, which the market
+// gives it; the end time's column takes what the other columns leave.
 Column {
     id: view
 
@@ -12,6 +13,7 @@ Column {
     property var sellOffers: []
     property var buyOffers: []
     property int tradePacketSize: 1
+    readonly property real endsAtWidth: width - 130 - 60 - 85 - 85 - 4 * 4
 
     spacing: 4
 
@@ -90,11 +92,11 @@ Column {
             Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
-            Text { width: 150; leftPadding: 8; text: qsTrId("market_ends_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: view.endsAtWidth; leftPadding: 8; text: qsTrId("market_ends_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
         }
         ListView {
             id: offerList
-            width: 510
+            width: view.width
             height: 90
             clip: true
             model: table.rows
@@ -111,7 +113,7 @@ Column {
                 Text { width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 // Set off from the right-aligned total before it.
-                Text { width: 150; leftPadding: 8; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
+                Text { width: view.endsAtWidth; leftPadding: 8; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 MouseArea { width: 1; height: 1 }
             }
             MouseArea {

@@ -26,7 +26,8 @@ Item {
         restoreMode: Binding.RestoreBinding
     }
 
-    implicitWidth: row.implicitWidth
+    // A box narrower than its label wraps the label onto further lines.
+    implicitWidth: indicator.width + row.spacing + labelText.implicitWidth
     implicitHeight: row.implicitHeight
     width: implicitWidth
     height: implicitHeight
@@ -36,6 +37,7 @@ Item {
         spacing: 6
 
         Rectangle {
+            id: indicator
             width: 14
             height: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -53,9 +55,12 @@ Item {
         }
 
         Text {
+            id: labelText
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(0, checkBox.width - indicator.width - row.spacing))
             text: checkBox.label
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }

@@ -67,7 +67,9 @@ OrvanDialogFrame {
             Flickable {
                 anchors.fill: parent
                 anchors.margins: 2
-                anchors.bottomMargin: 34
+                // The categories end above the search row, whatever its
+                // field's height.
+                anchors.bottomMargin: searchRow.height + 2 * searchRow.anchors.bottomMargin
                 clip: true
                 contentHeight: categories.height
                 Column {
@@ -85,6 +87,7 @@ OrvanDialogFrame {
                 }
             }
             Row {
+                id: searchRow
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 4
                 x: 2

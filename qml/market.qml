@@ -64,6 +64,8 @@ OrvanDialogFrame {
     }
 
     width: 750
+    // The offers and the details take the room beside the categories.
+    readonly property real offerPageWidth: contentWidth - categoryView.width - pageRow.spacing
     caption: pageState === "MYOFFERS" ? qsTrId("market_my_offers")
                                       : (pageState === "OFFERHISTORY" ? qsTrId("market_offer_history") : qsTrId("market"))
     returnAccepts: false
@@ -108,6 +110,7 @@ OrvanDialogFrame {
     }
 
     Row {
+        id: pageRow
         spacing: 10
         MarketCategorySelection {
             id: categoryView
@@ -143,6 +146,7 @@ OrvanDialogFrame {
             }
             MarketOffersView {
                 objectName: "marketOffersView"
+                width: dialog.offerPageWidth
                 visible: dialog.pageState === "OFFERS"
                 controller: dialog.controller
                 sellOffers: dialog.sellOffersModel
@@ -150,6 +154,7 @@ OrvanDialogFrame {
                 tradePacketSize: dialog.tradePacketSize
             }
             MarketDetailsView {
+                width: dialog.offerPageWidth
                 visible: dialog.pageState === "DETAILS"
                 details: dialog.itemDetailsModel
                 statistics: dialog.itemStatisticsModel

@@ -1,5 +1,6 @@
 // The backpack's slot opens its container window, and the bag in it a second.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 namespace {
@@ -37,6 +38,16 @@ TEST_F(EndToEnd, TheBackpacksSlotOpensItsWindowAndTheBagInItASecondOne)
         blocks.insert(blocks.end(), inBag.begin(), inBag.end());
         return blocks;
     });
+
+    // Both windows swept where they stand in the sidebar.
+    for (const QString& name : {backpackName, bagName}) {
+        QQuickItem* pWindow = containerWindow(name);
+        while (pWindow != nullptr && pWindow->parentItem() != nullptr &&
+               pageFileOf(*pWindow->parentItem()) == QLatin1String("container.qml"))
+            pWindow = pWindow->parentItem();
+        ASSERT_NE(pWindow, nullptr) << name.toStdString();
+        pageSweep().check(QStringLiteral("container %1").arg(name), pWindow);
+    }
 
     // Closed again, the sidebar is as the later steps expect it.
     for (const QString& name : {bagName, backpackName}) {

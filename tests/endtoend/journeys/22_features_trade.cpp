@@ -2,6 +2,7 @@
 // trade with the second player completed, and the NPC's vial bought into
 // the backpack.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include <QRegularExpression>
 
@@ -166,6 +167,7 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     EXPECT_EQ(shownTexts(pTrade, QStringLiteral("partnerName")).value(0), secondPlayer);
     saveScreenshot(QStringLiteral("trade.png"));
     expectReadableIn(*pTrade, QStringLiteral("trade"));
+    pageSweep().check(QStringLiteral("player trade"), shownItemOfFile(root(), QStringLiteral("playertrade.qml")));
 
     // The offered object inspected from its menu: the server is asked about
     // the own side's first slot.
@@ -216,16 +218,25 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     const qint64 before = shownAmount(shownTexts(pTrade, QStringLiteral("balanceText")).value(0));
     ASSERT_GT(before, vialPrice);
     orvan::endtoend::clickItem(pVial);
+    QQuickItem* pAmount = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* pSlider = findVisibleItem(pTrade, QStringLiteral("amountSlider"));
-        return pSlider != nullptr && pSlider->property("amount").toInt() >= 1;
+        pAmount = findVisibleItem(pTrade, QStringLiteral("amountSlider"));
+        return pAmount != nullptr && pAmount->property("amount").toInt() >= 1;
     })) << failure(QStringLiteral("npcselection"));
+    pageSweep().check(QStringLiteral("npc trade"), shownItemOfFile(root(), QStringLiteral("npctrade.qml")));
+    const int shownAmountToBuy = pAmount->property("amount").toInt();
     orvan::endtoend::clickItem(findVisibleItem(pTrade, QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("BuyObject")).isEmpty(); }))
         << failure(QStringLiteral("buyobject"));
     const QJsonObject purchase = lastCommerceEvent(QStringLiteral("BuyObject"));
     EXPECT_EQ(purchase.value(QLatin1String("type_id")).toInt(), vialType);
     EXPECT_EQ(purchase.value(QLatin1String("amount")).toInt(), 1);
+    // What is bought is the row and the amount shown.
+    if (purchase.value(QLatin1String("type_id")).toInt() != vialType ||
+        purchase.value(QLatin1String("amount")).toInt() != shownAmountToBuy)
+        pageSweep().findings().sent << QStringLiteral("npc trade: %1 vial shown, sent %2")
+                                           .arg(shownAmountToBuy)
+                                           .arg(QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact)));
 
     // The gold balance five lower; the vial in the backpack's first slot.
     const auto shownGold = [] {
