@@ -362,6 +362,8 @@ const TKeyRow noticeKeys[] = {
     {"connecting_caption", "cancel", "cancel"},
     {"loginwait_caption", "cancel", "cancel"},
     {"login_advice_dialog_caption", "ok", "ok"},
+    // The store's notice of a coin transfer given.
+    {"store_success_caption", "ok", "ok"},
 };
 
 // The labels of the shown notice's buttons the key presses.

@@ -2,6 +2,7 @@
 // pictures, a race's details, a charm unlocked, the second player inspected;
 // then the bosstiary and a boss put into a slot.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 namespace orvan::endtoend::test {
 namespace {
@@ -152,11 +153,27 @@ TEST_F(EndToEndFeatures, TheSecondPlayerIsInspected)
     saveScreenshot(QStringLiteral("character.png"));
     expectReadable(QStringLiteral("character"));
 
-    QQuickItem* pDialog = dialogFrameAround(pName);
-    ASSERT_NE(pDialog, nullptr);
-    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
-    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("playerName")) == nullptr; }))
-        << failure(QStringLiteral("inspectionclosed"));
+    // Return and Escape each press "close": the inspection is opened again
+    // for Escape.
+    pageSweep().noteKeysCheckedInFront();
+    const auto inspectionClosed = [] { return findVisibleItem(root(), QStringLiteral("playerName")) == nullptr; };
+    for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Escape, "Escape"}}) {
+        if (key == Qt::Key_Escape) {
+            clickField(own->m_Position.getX() + 2, own->m_Position.getY() + 3, Qt::RightButton, Qt::NoModifier);
+            ASSERT_TRUE(waitFor([&] { return clickMenuEntry(inspect); })) << failure(QStringLiteral("inspectmenu"));
+            ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("playerName")) != nullptr; }))
+                << failure(QStringLiteral("inspection"));
+        }
+        QTest::keyClick(&window(), key);
+        if (!waitFor(inspectionClosed)) {
+            pageSweep().findings().keys << QStringLiteral("inspect player: %1 does not press \"%2\"")
+                                               .arg(QLatin1String(keyName), qtTrId("close"));
+            QQuickItem* pDialog = dialogFrameAround(findVisibleItem(root(), QStringLiteral("playerName")));
+            ASSERT_NE(pDialog, nullptr);
+            orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
+        }
+        ASSERT_TRUE(waitFor(inspectionClosed)) << failure(QStringLiteral("inspectionclosed"));
+    }
 }
 
 TEST_F(EndToEndFeatures, TheBosstiaryListsBossesAndABossFillsASlot)

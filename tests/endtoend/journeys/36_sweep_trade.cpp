@@ -212,11 +212,35 @@ void sweepStorePages(TPageSweep& sweep)
                 [] { return clickWhenPlaced([] { return storeInFront("detailsButton"); }); },
                 QStringLiteral("Aldo Vance"), nullptr, "close", nullptr}));
 
+    // The world transfer, while the coins pay for it: Return goes on to the
+    // confirmation page, whose box lies inside the dialog; Escape cancels.
+    ASSERT_TRUE(buyStoreService(worldTransferOffer) && confirmStorePurchase())
+        << failure(QStringLiteral("sweep-worldtransfer"));
+    QQuickItem* pTransfer = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pTransfer = tradeDialogItem("CharacterWorldTransferDialog.qml");
+        return pTransfer != nullptr && pTransfer->property("defaultEnabled").toBool();
+    })) << failure(QStringLiteral("sweep-worldtransfer"));
+    TPlaceWatch transferWatch(window(), 2);
+    waitFor([&] { return transferWatch.held(sceneArea(*pTransfer)); });
+    sweep.check(QStringLiteral("world transfer"));
+    sweep.noteKeysChecked(QStringLiteral("CharacterWorldTransferDialog.qml"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    if (!waitFor([&] { return pTransfer->property("page").toInt() == 2; }))
+        sweep.findings().keys << QStringLiteral("world transfer: Return does not press \"%1\"").arg(qtTrId("next"));
+    TPlaceWatch confirmWatch(window(), 2);
+    waitFor([&] { return confirmWatch.held(sceneArea(*pTransfer)); });
+    sweep.check(QStringLiteral("world transfer confirmation"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    if (!waitFor([] { return tradeDialogItem("CharacterWorldTransferDialog.qml") == nullptr; }))
+        sweep.findings().keys << QStringLiteral("world transfer: Escape does not press \"%1\"").arg(qtTrId("cancel"));
+    backToTheGameScreen();
+
     // The coin transfer: the receiver typed, the amount from the slider's
     // middle and a packet more by key; Return gives them.
     const QString receiver = secondCharacter;
     const auto openTransfer = [receiver] {
-        if (!clickWhenPlaced([] { return storeInFront("transferButton"); }))
+        if (!openStoreHome() || !clickWhenPlaced([] { return storeInFront("transferButton"); }))
             return false;
         QQuickItem* pRecipient = nullptr;
         if (!waitFor([&] { return (pRecipient = inFront(QStringLiteral("recipientField"))) != nullptr; }))
@@ -246,7 +270,21 @@ void sweepStorePages(TPageSweep& sweep)
                                                             QStringLiteral("TransferCurrency"), transfersBefore);
                     expectTradeSent(findings, "transfer credits", sent, "recipient", receiver);
                     expectTradeSent(findings, "transfer credits", sent, "amount", double(shownTransfer));
-                    closeStoreSuccess(findings, "transfer credits", Qt::Key_Return);
+                    // The store's notice of it; its keys are read by the check.
+                    const auto given = [](const TShownMessageDialog& dialog) {
+                        return dialog.caption == qtTrId("store_success_caption");
+                    };
+                    if (!waitFor([&] {
+                            const std::optional<TShownMessageDialog> shown = messageDialog(given);
+                            return shown.has_value() && orvan::endtoend::dialogButtonsPlaced(*shown);
+                        })) {
+                        findings.sent << QStringLiteral("transfer credits: no notice of the coins given");
+                        return;
+                    }
+                    pageSweep().check(QStringLiteral("store transfer notice"));
+                    QTest::keyClick(&window(), Qt::Key_Return);
+                    if (!waitFor([&] { return !messageDialog(given).has_value(); }))
+                        clickMessageDialogButton(qtTrId("ok"));
                 }}));
 
     // A configured purchase: the confirmation first (Return buys, Escape
@@ -333,29 +371,6 @@ void sweepStorePages(TPageSweep& sweep)
                 }}));
     backToTheGameScreen();
 
-    // The world transfer: Return goes on to the confirmation page, whose
-    // box lies inside the dialog; Escape cancels.
-    ASSERT_TRUE(buyStoreService(worldTransferOffer) && confirmStorePurchase())
-        << failure(QStringLiteral("sweep-worldtransfer"));
-    QQuickItem* pTransfer = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        pTransfer = tradeDialogItem("CharacterWorldTransferDialog.qml");
-        return pTransfer != nullptr && pTransfer->property("defaultEnabled").toBool();
-    })) << failure(QStringLiteral("sweep-worldtransfer"));
-    TPlaceWatch transferWatch(window(), 2);
-    waitFor([&] { return transferWatch.held(sceneArea(*pTransfer)); });
-    sweep.check(QStringLiteral("world transfer"));
-    sweep.noteKeysChecked(QStringLiteral("CharacterWorldTransferDialog.qml"));
-    QTest::keyClick(&window(), Qt::Key_Return);
-    if (!waitFor([&] { return pTransfer->property("page").toInt() == 2; }))
-        sweep.findings().keys << QStringLiteral("world transfer: Return does not press \"%1\"").arg(qtTrId("next"));
-    TPlaceWatch confirmWatch(window(), 2);
-    waitFor([&] { return confirmWatch.held(sceneArea(*pTransfer)); });
-    sweep.check(QStringLiteral("world transfer confirmation"));
-    QTest::keyClick(&window(), Qt::Key_Escape);
-    if (!waitFor([] { return tradeDialogItem("CharacterWorldTransferDialog.qml") == nullptr; }))
-        sweep.findings().keys << QStringLiteral("world transfer: Escape does not press \"%1\"").arg(qtTrId("cancel"));
-    backToTheGameScreen();
     ASSERT_TRUE(waitFor([] { return pagesInFront() == QList<QQuickItem*>{root()}; }))
         << failure(QStringLiteral("sweep-storeclosed"));
 }
@@ -469,18 +484,15 @@ void sweepContainerPages(TPageSweep& sweep)
     waitFor([&] { return backpackWatch.held(sceneArea(*pBackpack)); });
     sweep.check(QStringLiteral("backpack"), outermostOfPageFile(pBackpack));
 
-    // An object of the backpack inspected from its menu.
+    // A worn object inspected from its slot's menu.
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
         sweep, {"inspect object", "InspectObjectDialog.qml",
                 [] {
-                    orvan::endtoend::clickItem(openedBackpack() != nullptr ? containerSlotObject(
-                                                                                 QStringLiteral("backpack"),
-                                                                                 QStringLiteral("1"))
-                                                                           : nullptr,
+                    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("inventorySlot1")),
                                                Qt::RightButton);
                     return waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); });
                 },
-                {}, "close", "close", nullptr}));
+                QStringLiteral("leather helmet"), "close", "close", nullptr}));
 
     // The stash beside the spawn, with the stand-in's supplies.
     const auto openStash = [] {
@@ -526,6 +538,21 @@ void sweepContainerPages(TPageSweep& sweep)
                            });
                 },
                 {}, nullptr, "close", nullptr}));
+    // The main backpack as the fallback, ticked: the request says so.
+    ASSERT_TRUE(openStash() && clickWhenPlaced([] {
+        return findVisibleItem(tradeDialogItem("StashDialog.qml"), QStringLiteral("manageContainersButton"));
+    })) << failure(QStringLiteral("sweep-lootcontainers"));
+    QQuickItem* pFallback = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pFallback = inFront(QStringLiteral("fallbackCheckBox"))) != nullptr; }));
+    const int managed = areaEvents(QStringLiteral("container"), QStringLiteral("ManagedContainer")).size();
+    const bool fallback = !pFallback->property("checked").toBool();
+    orvan::endtoend::clickItem(pFallback);
+    const QJsonObject sentFallback =
+        nextTradeEvent(QStringLiteral("container"), QStringLiteral("ManagedContainer"), managed);
+    expectTradeSent(sweep.findings(), "manage loot containers", sentFallback, "action", 3);
+    expectTradeSent(sweep.findings(), "manage loot containers", sentFallback, "fallback", fallback);
+    if (!waitFor([&] { return pFallback->property("checked").toBool() == fallback; }))
+        sweep.findings().sent << QStringLiteral("manage loot containers: the fallback box does not show its tick");
     backToTheGameScreen();
 
     // The depot's search, from the depot's window beside the spawn.
