@@ -192,7 +192,11 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
     answer("a click on a stash entry", [&] {
         if (!m_pActionProvider || !m_pMouseMapper || TypeID < 0 || TypeID > 0xFFFF)
             return;
-        const auto candidates = m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), 1);
+        // The retrieval comes from the stash itself (source 0); the depot
+        // search's own entries say 1.
+        constexpr std::uint32_t retrievedFromTheStash = 0;
+        const auto candidates =
+            m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), retrievedFromTheStash);
         actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::STASH, MouseButtonRaw, KeyboardModifiersRaw,
                         candidates, stashEntryMenuTypes(), [this](std::shared_ptr<input::IGameAction> pAction) {
                             publishAnswer("an object of the stash", pAction);

@@ -237,7 +237,8 @@ class Containers:
         kind = fields["type"]
         if kind == REQ_USE_OBJECT:
             if fields["position"] == self.stash_at and fields["type_id"] == self.ids["objects"]["stash"]["id"]:
-                self.send(self._stash_message())
+                # At the stash it is available: the objects' menus offer to stow into it.
+                self.send(sm.special_containers_available(True, False) + self._stash_message())
                 return
             node = self._referenced(fields["position"], fields["stack"])
             if node is None or node.thing.type_id != fields["type_id"]:

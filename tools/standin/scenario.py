@@ -152,10 +152,10 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
   (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1), the
   corpse "dead rat" at (4, -4) or the depot at (-4, 2) (its objects are containers.DEPOT, the ones the
-  depot search finds; its window offers the depot search) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
-  answers a FAILURE text (world.BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT; all in the full map, beside free
-  ground). SeekInContainer sends
-  the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
+  depot search finds; its window offers the depot search) opens them; UseObject of the supply stash at
+  (-5, 2) answers SpecialContainersAvailable (stash yes, market no) and Stash; anything else answers a
+  FAILURE text (world.BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT; all in the full map, beside free ground).
+  SeekInContainer sends the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
   CloseContainer; GetObjectInfo answers ObjectInfo with the names of the id table's objects (unknown
   ids left out).
   Stash (containers.STASH: 40 light runes, 1000 gold): StashAction 40 (action; stow 0 with an object

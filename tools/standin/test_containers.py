@@ -166,7 +166,10 @@ class StashDepotLootRequests(Session):
         op, opened = self.answer(use(depot_field, depot, 1, 4))
         self.assertEqual((op, opened["id"], opened["name"], opened["total"]), (sm.OP_CONTAINER, 4, "depot", 4))
         self.assertEqual(opened["objects"][1], (IDS["light_rune"]["id"], "cumulative", 12))
-        op, counts = self.answer(use((sx + world.STASH_AT[0], sy + world.STASH_AT[1], sz), stash, 1, 5))
+        self.connection.send(use((sx + world.STASH_AT[0], sy + world.STASH_AT[1], sz), stash, 1, 5))
+        available, (op, counts) = self.connection.read_packet()[1]
+        # Used, the stash is available for stowing; the market is not.
+        self.assertEqual(available, (sm.OP_SPECIAL_CONTAINERS_AVAILABLE, {"stash": True, "market": False}))
         self.assertEqual((op, counts["counts"]), (sm.OP_STASH, sorted(
             (IDS[name]["id"], count) for name, count in containers.STASH.items())))
         # The depot search takes from the same objects the opened depot shows; quick loot takes nothing.

@@ -526,6 +526,8 @@ void sweepContainerPages(TPageSweep& sweep)
                         nextTradeEvent(QStringLiteral("container"), QStringLiteral("StashAction"), stashActions);
                     expectTradeSent(findings, "select object amount", sent, "action", 3);
                     expectTradeSent(findings, "select object amount", sent, "amount", typedAmount);
+                    // Taken from the stash's own window.
+                    expectTradeSent(findings, "select object amount", sent, "source", 0);
                 }}));
 
     // The loot containers, from the stash's own button.
@@ -556,7 +558,10 @@ void sweepContainerPages(TPageSweep& sweep)
     backToTheGameScreen();
 
     // The depot's search, from the depot's window beside the spawn.
-    ASSERT_TRUE(useField(spawnX - 4, spawnY + 2)) << failure(QStringLiteral("sweep-depot"));
+    // A container: its menu opens it in a window of its own.
+    clickField(spawnX - 4, spawnY + 2, Qt::RightButton, Qt::NoModifier);
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_open_new_window")); }))
+        << failure(QStringLiteral("sweep-depot"));
     ASSERT_TRUE(waitFor([] { return containerWindow(QStringLiteral("depot")) != nullptr; }))
         << failure(QStringLiteral("sweep-depot"));
     ASSERT_TRUE(clickWhenPlaced(
