@@ -5,7 +5,7 @@ import "qrc:/qmlcomponents"
 // The sell and buy offers of the chosen object type, each with its accept
 // bar: amount in packets of "tradePacketSize" up to what the player can
 // accept, and the total. The tables fill the view's width, which the market
-// gives it; the end time's column takes what the other columns leave.
+// gives it.
 Column {
     id: view
 
@@ -13,7 +13,10 @@ Column {
     property var sellOffers: []
     property var buyOffers: []
     property int tradePacketSize: 1
-    readonly property real endsAtWidth: width - 130 - 60 - 85 - 85 - 4 * 4
+    // The end time's column takes what the others leave: the date with
+    // its seconds fits beside a name of 110.
+    readonly property int nameWidth: 110
+    readonly property real endsAtWidth: width - nameWidth - 60 - 85 - 85 - 4 * 4
 
     spacing: 4
 
@@ -88,7 +91,7 @@ Column {
         Row {
             objectName: "offerHeaders"
             spacing: 4
-            Text { width: 130; text: qsTrId("name"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: view.nameWidth; text: qsTrId("name"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
@@ -108,7 +111,7 @@ Column {
                                                                      ? OrvanStyle.textColor : "#808080"))
                 objectName: "offerRow"
                 spacing: 4
-                Text { width: 130; text: modelData.bidder; textFormat: Text.PlainText; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
+                Text { width: view.nameWidth; text: modelData.bidder; textFormat: Text.PlainText; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }

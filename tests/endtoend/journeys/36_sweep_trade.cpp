@@ -207,6 +207,7 @@ void sweepStorePages(TPageSweep& sweep)
     TPlaceWatch historyWatch(window(), 2);
     waitFor([&] { return historyWatch.held(sceneArea(*store())); });
     sweep.check(QStringLiteral("store history"));
+    saveScreenshot(QStringLiteral("sweep-trade-storehistory.png"));
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
         sweep, {"coin transaction details", "MarketCoinTransactionDetails.qml",
                 [] { return clickWhenPlaced([] { return storeInFront("detailsButton"); }); },
@@ -231,6 +232,7 @@ void sweepStorePages(TPageSweep& sweep)
     TPlaceWatch confirmWatch(window(), 2);
     waitFor([&] { return confirmWatch.held(sceneArea(*pTransfer)); });
     sweep.check(QStringLiteral("world transfer confirmation"));
+    saveScreenshot(QStringLiteral("sweep-trade-worldtransfer.png"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     if (!waitFor([] { return tradeDialogItem("CharacterWorldTransferDialog.qml") == nullptr; }))
         sweep.findings().keys << QStringLiteral("world transfer: Escape does not press \"%1\"").arg(qtTrId("cancel"));
@@ -332,7 +334,7 @@ void sweepStorePages(TPageSweep& sweep)
                                                             QStringLiteral("BuyStoreOffer"), purchasesBefore);
                     expectTradeSent(findings, "main character", sent, "purchase_type", 4);
                     expectTradeSent(findings, "main character", sent, "main_character", chosen);
-                    closeStoreSuccess(findings, "main character", Qt::Key_Escape);
+                    closeStoreSuccess(findings, "main character", Qt::Key_Return);
                     backToTheGameScreen();
                 }}));
     backToTheGameScreen();
@@ -364,6 +366,7 @@ void sweepStorePages(TPageSweep& sweep)
                         expectTradeSent(findings, "hireling configuration", sent, "name", hireling);
                         // Female, the second choice.
                         expectTradeSent(findings, "hireling configuration", sent, "sex", 2);
+                        closeStoreSuccess(findings, "hireling configuration", Qt::Key_Escape);
                     } else {
                         findings.sent << QStringLiteral("hireling configuration: no confirmation of the choice");
                     }
@@ -436,6 +439,7 @@ void sweepMarket(TPageSweep& sweep)
     ASSERT_NO_FATAL_FAILURE(createMarketOffer(sweep.findings(), true, false, QStringLiteral("1234")));
     ASSERT_NO_FATAL_FAILURE(createMarketOffer(sweep.findings(), false, true, QStringLiteral("17")));
     sweep.check(QStringLiteral("market offers created"));
+    saveScreenshot(QStringLiteral("sweep-trade-market.png"));
     // Escape closes the market, which it left open.
     sweep.noteKeysChecked(QLatin1String(marketPage.file));
     pressTradeKey(marketPage, "Return", Qt::Key_Return, nullptr, sweep.findings());
