@@ -396,21 +396,27 @@ std::vector<TSweepPage> buttonBarDialogs()
 }
 
 
-// Presses the key on the dialog in front: a key with a button closes the
-// dialog, a key without one leaves it. Whether the dialog closed.
+// Presses the key on a page: a key with a button closes it (closed tells),
+// a key without one leaves it. Whether the page closed.
+bool pressPageKey(const char* page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings,
+                  const std::function<bool()>& closed)
+{
+    QTest::keyClick(&window(), key);
+    const bool wasClosed = button != nullptr ? waitFor(closed) : (waitTwoFrames(), closed());
+    if (wasClosed != (button != nullptr))
+        findings.keys << QStringLiteral("%1: %2 %3, the page gives it %4")
+                             .arg(QLatin1String(page), QLatin1String(keyName),
+                                  wasClosed ? QStringLiteral("closes the dialog") : QStringLiteral("does nothing"),
+                                  button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
+                                                    : QStringLiteral("no button"));
+    return wasClosed;
+}
+
+// Presses the key on the dialog in front. Whether the dialog closed.
 bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings)
 {
     const QList<QQuickItem*> shown = pagesInFront();
-    QTest::keyClick(&window(), key);
-    const bool closed = button != nullptr ? waitFor([&] { return pagesInFront() != shown; })
-                                          : (waitTwoFrames(), pagesInFront() != shown);
-    if (closed != (button != nullptr))
-        findings.keys << QStringLiteral("%1: %2 %3, the page gives it %4")
-                             .arg(QLatin1String(page.page), QLatin1String(keyName),
-                                  closed ? QStringLiteral("closes the dialog") : QStringLiteral("does nothing"),
-                                  button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
-                                                    : QStringLiteral("no button"));
-    return closed;
+    return pressPageKey(page.page, keyName, key, button, findings, [&] { return pagesInFront() != shown; });
 }
 
 // The page's keys by its row; a key that closes the page reopens it for

@@ -44,21 +44,12 @@ bool openTradeDialog(const TTradeDialog& dialog)
     return true;
 }
 
-// Presses the key on the dialog: a key with a button closes it, a key
-// without one leaves it. Whether it closed.
+// Presses the key on the dialog. Whether it closed.
 bool pressTradeKey(const TTradeDialog& dialog, const char* keyName, Qt::Key key, const char* button,
                    TPageFindings& findings)
 {
-    QTest::keyClick(&window(), key);
-    const auto closed = [&] { return tradeDialogItem(dialog.file) == nullptr; };
-    const bool wasClosed = button != nullptr ? waitFor(closed) : (waitTwoFrames(), closed());
-    if (wasClosed != (button != nullptr))
-        findings.keys << QStringLiteral("%1: %2 %3, the page gives it %4")
-                             .arg(QLatin1String(dialog.page), QLatin1String(keyName),
-                                  wasClosed ? QStringLiteral("closes the dialog") : QStringLiteral("does nothing"),
-                                  button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
-                                                    : QStringLiteral("no button"));
-    return wasClosed;
+    return pressPageKey(dialog.page, keyName, key, button, findings,
+                        [&] { return tradeDialogItem(dialog.file) == nullptr; });
 }
 
 // The dialog opened, checked, its Return and then its Escape pressed; it is
