@@ -385,7 +385,15 @@ void createMarketOffer(TPageFindings& findings, bool sell, bool anonymousFirst, 
     orvan::endtoend::typeInto(*findVisibleItem(market(), QStringLiteral("piecePriceField")), price);
     QQuickItem* pSlider = findVisibleItem(market(), QStringLiteral("creationSlider"));
     ASSERT_TRUE(waitFor([&] { return pSlider->property("to").toInt() > 0; })) << page;
-    orvan::endtoend::clickItem(pSlider);
+    if (sell) {
+        orvan::endtoend::clickItem(pSlider);
+    } else {
+        // Near the bar's start: a small buy, which keeps the bank's gold for
+        // the later steps.
+        const QRectF bar = sceneArea(*pSlider);
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(qRound(bar.left() + 1), qRound(bar.center().y())));
+    }
     if (!anonymousFirst)
         tickAnonymous();
     QQuickItem* pCreate = findVisibleItem(market(), QStringLiteral("createOfferButton"));
