@@ -176,11 +176,12 @@ TEST_F(ExaltationHandlers, EveryRefreshPublishesTheDialogRefresh)
     EXPECT_EQ(fusion.count(), 1);
     ASSERT_EQ(m_pStorage->fusionGroups().size(), 1u);
     EXPECT_EQ(m_pStorage->fusionGroups()[0], (TExaltationFusionGroup{{forgeObject, 0, 3}}));
-    // Two sources and one target, which stands at tier 0.
+    // Two sources and one target of another type, which stands at tier 0.
     ASSERT_EQ(m_pStorage->transferGroups().size(), 1u);
     const auto& group = m_pStorage->transferGroups()[0];
     EXPECT_EQ(group.sources, (std::vector<TExaltationObjectCount>{{forgeObject, 1, 1}, {forgeObject, 2, 1}}));
-    EXPECT_EQ(group.targets, (std::vector<TExaltationObjectCount>{{forgeObject, 0, 3}}));
+    constexpr std::uint16_t transferTarget = 40003;
+    EXPECT_EQ(group.targets, (std::vector<TExaltationObjectCount>{{transferTarget, 0, 2}}));
 
     deliver(forgeRefreshWithTransfer);
     EXPECT_EQ(m_pStorage->transferGroups()[0].targets, (std::vector<TExaltationObjectCount>{{forgeObject, 0, 1}}));

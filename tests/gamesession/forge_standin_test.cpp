@@ -29,6 +29,8 @@ using namespace orvan::input;
 // The stand-in's forge object beside the spawn, and its upgradeable object.
 constexpr std::uint16_t forgeObject = 163;
 constexpr std::uint16_t tieredObject = 1007;
+// The stand-in's transfer target: an upgradeable object of another type.
+constexpr std::uint16_t transferTarget = 40003;
 
 TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
 {
@@ -93,11 +95,11 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     EXPECT_EQ(fuse.value(QStringLiteral("tier")).toInt(), 0);
     EXPECT_TRUE(fuse.value(QStringLiteral("tier_loss_improved")).toBool());
 
-    // A transfer from tier 1 onto a tier-0 object.
+    // A transfer from tier 1 onto a tier-0 object of another type.
     dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Transfer);
     ASSERT_TRUE(live.tickUntil([&] { return dialog.transferPage().sourceObjects().rowCount() > 0; }));
     dialog.transferPage().sourceSelected(tieredObject, 2);
-    dialog.transferPage().targetSelected(tieredObject);
+    dialog.transferPage().targetSelected(transferTarget);
     dialog.transferPage().requestTransfer();
     ASSERT_TRUE(live.tickUntil(
         [&] { return !dialog.resultDialog().isFusion() && dialog.resultDialog().inputObjectUpgradeTier() == 2; }));

@@ -1487,8 +1487,9 @@ def standin_commerce():
 def standin_wheel():
     import scenario as standin_scenario
     import wheel as wh
-    if wh.TIERED not in CATEGORIES["upgradeable"]:
-        CATEGORIES["upgradeable"].append(wh.TIERED)
+    for upgradeable in (wh.TIERED, wh.TRANSFER_TARGET):
+        if upgradeable not in CATEGORIES["upgradeable"]:
+            CATEGORIES["upgradeable"].append(upgradeable)
     character = standin_scenario.CHARACTERS[0]
     out = []
     model = wh.Wheel(character, out.append, clock=lambda: 1800000000)
@@ -1541,7 +1542,7 @@ def standin_wheel():
     steps.append(sent(data[len(base):len(base) + len(refresh)],
                       [M(1, [M(1, [M(1, tiered(0)), V(2, 3)])]),
                        M(2, [M(1, [M(1, tiered(1)), V(2, 1)]), M(1, [M(1, tiered(2)), V(2, 1)]),
-                             M(2, [V(1, wh.TIERED), V(2, 3)])]), V(3, model.dust_limit)]))
+                             M(2, [V(1, wh.TRANSFER_TARGET), V(2, 2)])]), V(3, model.dust_limit)]))
     for kind, amount in sorted(wh.RESOURCES.items()):
         steps.append(sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)]))
     if data[len(base) + len(refresh):] != b"".join(sm.resource_balance(k, a) for k, a in sorted(wh.RESOURCES.items())):
@@ -1550,9 +1551,9 @@ def standin_wheel():
     result = sm.exaltation_result(0, False, True, (wh.TIERED, 0), (wh.TIERED, 1), 0)
     steps.append(sent(data[:len(result)], [V(1, 0), B(8, False), B(2, True), M(3, tiered(0)), M(4, tiered(1)),
                                            V(5, 0)]))
-    data = ask(bytes([191, 1, 0]) + struct_pack("<HBH", wh.TIERED, 2, wh.TIERED))
-    steps.append(sent(data[:len(result)], [V(1, 1), B(8, False), B(2, True), M(3, tiered(2)), M(4, tiered(1)),
-                                           V(5, 0)]))
+    data = ask(bytes([191, 1, 0]) + struct_pack("<HBH", wh.TIERED, 2, wh.TRANSFER_TARGET))
+    steps.append(sent(data[:len(result)], [V(1, 1), B(8, False), B(2, True), M(3, tiered(2)),
+                                           M(4, [V(1, wh.TRANSFER_TARGET), V(2, 1)]), V(5, 0)]))
     steps.append(sent(ask(bytes([192, 0, 0, 2])), [V(1, 0), V(2, 7)] + [
         M(3, [V(1, t), V(2, k), S(3, d), B(4, f)]) for t, k, d, f in model.history[:2]]))
     case("the stand-in's forge", *steps)
