@@ -37,6 +37,11 @@ ANALYSERS_LINE = "!analysers"
 # Scenario "player-state": the podium configuration once more, for a step
 # that closed the first one.
 PODIUM_LINE = "!podium"
+# Lines that bring up the dialogs of a writable object and of a bug report
+# in any scenario: the empty writable object's EditText, and the server's
+# permission to report bugs.
+EDIT_TEXT_LINE = "!edit-text"
+BUG_REPORTS_LINE = "!bug-reports-allowed"
 # How often a read looks at the stop event; sends have no time limit.
 READ_TIMEOUT = 0.25
 LOGIN_TIMEOUT = 10.0
@@ -579,7 +584,8 @@ class GameServer:
     def _on_request_line(self, role, session, line):
         """A line the end-to-end steps say to start what they then watch,
         with its start time in the transcript: the second player's login,
-        the "analysers" stream, or the podium configuration again."""
+        the "analysers" stream, the podium configuration again, or a
+        dialog's message."""
         words = line.split()
         if words == [VIP_LOGIN_LINE] and session.social is not None:
             session.social.log_in_second_player()
@@ -587,6 +593,12 @@ class GameServer:
         elif words == [PODIUM_LINE] and self.config.scenario == "player-state":
             session.send(sm.configure_creature_podium(**world.PODIUM))
             self._record(role, "podium_configured")
+        elif words == [EDIT_TEXT_LINE]:
+            session.send(dialogs.edit_text(**dialogs.EDIT_TEXT))
+            self._record(role, "edit_text_sent", edit_id=dialogs.EDIT_TEXT["edit_id"])
+        elif words == [BUG_REPORTS_LINE]:
+            session.send(dialogs.bug_reports_allowed(0))
+            self._record(role, "bug_reports_allowed", state=0)
         elif words[:1] == [ANALYSERS_LINE] and len(words) <= 2 and session.analysers is not None:
             # "!analysers 0.1" runs the stream in a tenth of its time.
             try:

@@ -216,7 +216,9 @@ Scenario "dialogs": after the world packets one packet (dialogs.py): EditText 50
   such state), HirelingNameChange and a modal dialog 5151. GetTextForReport is answered with
   TextForReport 777, RuleViolationReport with a Message of mode 38. In every scenario the transcript's
   "dialog" events decode EditText, EditList, EditGuildMessage, GetTextForReport, BugReport,
-  SetHirelingName, RuleViolationReport and AnswerModalDialog.
+  SetHirelingName, RuleViolationReport and AnswerModalDialog. In every scenario the line "!edit-text"
+  said in chat sends EditText 501 again (event "edit_text_sent"), "!bug-reports-allowed" sends
+  BugReportsAllowed 0 (event "bug_reports_allowed").
 Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand fields of the view (ids
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
   sand field and path of the view without a placed thing 7 decorations and a gold coin stack above

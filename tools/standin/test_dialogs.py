@@ -13,6 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dialogs  # noqa: E402
 import protocol  # noqa: E402
 import servermessages as sm  # noqa: E402
+from test_chat import talk_request  # noqa: E402
+from test_standin import Running, enter_world, read_until  # noqa: E402
 
 
 def text(value):
@@ -68,6 +70,20 @@ class ScenarioMessages(unittest.TestCase):
                          bytes([sm.OP_MESSAGE, dialogs.MODE_REPORT]))
         self.assertEqual(dialogs.answer(dialogs.REQ_GET_TEXT_FOR_REPORT)[0], dialogs.OP_TEXT_FOR_REPORT)
         self.assertIsNone(dialogs.answer(dialogs.REQ_EDIT_TEXT))
+
+    def test_lines_said_in_any_scenario_bring_up_the_edit_text_and_the_bug_report_permission(self):
+        running = Running("normal", ping_interval=0)
+        self.addCleanup(running.close)
+        connection, _ = enter_world(self, running)
+        connection.send(talk_request(1, "!edit-text"))
+        edit = read_until(connection, dialogs.OP_EDIT_TEXT, limit=40)[-1][1]
+        self.assertEqual(edit, dialogs.EDIT_TEXT)
+        (sent,) = running.wait_for("edit_text_sent")
+        self.assertEqual(sent["edit_id"], 501)
+        connection.send(talk_request(1, "!bug-reports-allowed"))
+        allowed = read_until(connection, dialogs.OP_BUG_REPORTS_ALLOWED, limit=40)[-1][1]
+        self.assertEqual(allowed, {"state": 0})
+        running.wait_for("bug_reports_allowed")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import struct
 import time
 import urllib.request
 
+import dialogs
 import protocol
 import servermessages as sm
 import wire
@@ -260,6 +261,11 @@ def read_state_message(opcode, reader):
         if body["mount"]:
             body["mount_colours"] = [reader.u8() for _ in range(4)]
         return body
+    if opcode == dialogs.OP_EDIT_TEXT:
+        return {"edit_id": reader.u32(), "object_id": reader.u16(), "maximum": reader.u16(), "text": reader.text(),
+                "author": reader.text(), "recently_traded": reader.boolean(), "date": reader.text()}
+    if opcode == dialogs.OP_BUG_REPORTS_ALLOWED:
+        return {"state": reader.u8()}
     if opcode == sm.OP_CREATURE_SPEED:
         return {"id": reader.u32(), "base_speed": reader.u16(), "speed": reader.u16()}
     if opcode == sm.OP_SNAP_BACK:
