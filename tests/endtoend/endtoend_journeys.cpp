@@ -32,6 +32,7 @@
 #include "journeys/31_features_wheelcode.cpp"
 #include "journeys/32_sweep.cpp"
 #include "journeys/33_sweep_session.cpp"
+#include "journeys/34_sweep_dialogs.cpp"
 #include "journeys/36_sweep_trade.cpp"
 #include "journeys/37_sweep_features.cpp"
 #include "journeys/39_sweep_pages.cpp"

@@ -1,6 +1,7 @@
 // The VIP list lighting the second player's row with its login sound, the
 // social dialog's friends and teams, and a page of highscores.
 #include "endtoend/endtoend_fixture.h"
+#include "endtoend/pagesweep.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -159,6 +160,31 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
         << failure(QStringLiteral("socialclosed"));
 }
 
+// Chooses the entry of the drop-down box as a person does by keys: a click
+// gives the box the focus and opens its list, Escape closes the list, and
+// Up and Down choose the entry before or after.
+void chooseInChoiceBox(const QString& box, const QString& entry)
+{
+    QQuickItem* pBox = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pBox = findVisibleItem(root(), box)) != nullptr; })) << box.toStdString();
+    ASSERT_TRUE(clickWhenPlaced([&] { return findVisibleItem(root(), box); }));
+    ASSERT_TRUE(waitFor([&] { return pBox->property("open").toBool(); })) << box.toStdString();
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !pBox->property("open").toBool(); })) << box.toStdString();
+    // From the first entry down to the one wanted.
+    const int count = pBox->property("count").toInt();
+    const auto press = [&](Qt::Key key) {
+        const int current = pBox->property("currentIndex").toInt();
+        QTest::keyClick(&window(), key);
+        waitFor([&] { return pBox->property("currentIndex").toInt() != current; });
+    };
+    for (int step = 0; step < count && pBox->property("currentIndex").toInt() > 0; ++step)
+        press(Qt::Key_Up);
+    for (int step = 0; step < count && pBox->property("currentText").toString() != entry; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(pBox->property("currentText").toString(), entry) << box.toStdString();
+}
+
 TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
 {
     ASSERT_TRUE(clickControlButtonInGrid(highscoresButton)) << failure(QStringLiteral("highscoresbutton"));
@@ -168,6 +194,43 @@ TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
     ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty(); }))
         << failure(QStringLiteral("highscoresrequest"));
     grabNewDialog(QStringLiteral("highscores"));
+
+    // The filters chosen by keys, a world type switched; Return presses
+    // the filters' button, and the request asks for what they show.
+    ASSERT_NO_FATAL_FAILURE(chooseInChoiceBox(QStringLiteral("worldChoice"), QStringLiteral("Standin Preview")));
+    ASSERT_NO_FATAL_FAILURE(chooseInChoiceBox(QStringLiteral("vocationChoice"), QStringLiteral("Druids")));
+    ASSERT_NO_FATAL_FAILURE(chooseInChoiceBox(QStringLiteral("categoryChoice"), QStringLiteral("Magic")));
+    QQuickItem* pWorldType = findVisibleItem(root(), QStringLiteral("worldType_1"));
+    ASSERT_NE(pWorldType, nullptr) << failure(QStringLiteral("highscoresworldtype"));
+    orvan::endtoend::clickItem(pWorldType);
+    std::set<int> worldTypes;
+    for (int type = 0; type < 10; ++type) {
+        const QQuickItem* pType = findVisibleItem(root(), QStringLiteral("worldType_%1").arg(type));
+        if (pType != nullptr && pType->property("checked").toBool())
+            worldTypes.insert(type);
+    }
+    const int asked = areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).size();
+    pageSweep().noteKeysCheckedInFront();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).size() > asked; }))
+        << "Return asked for no highscores: " << failure(QStringLiteral("highscoresfilters"));
+    EXPECT_NE(findVisibleItem(root(), QStringLiteral("highscoresDialog")), nullptr) << "Return closed the highscores";
+    const QJsonObject request = areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).last();
+    std::set<int> sentTypes;
+    for (const QJsonValue& type : request.value(QLatin1String("world_types")).toArray())
+        sentTypes.insert(type.toInt());
+    // The stand-in's druids and magic level (tools/standin/social.py).
+    if (request.value(QLatin1String("world")).toString() != QLatin1String("Standin Preview") ||
+        request.value(QLatin1String("vocation")).toInt() != 4 || request.value(QLatin1String("category")).toInt() != 1 ||
+        sentTypes != worldTypes)
+        pageSweep().findings().sent << QStringLiteral(
+                                           "highscores: \"Standin Preview\", \"Druids\", \"Magic\" and %1 world "
+                                           "types shown; asked %2")
+                                           .arg(worldTypes.size())
+                                           .arg(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+    ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("highscoreRow_1"), firstHighscore) != nullptr; }))
+        << failure(QStringLiteral("highscoresfiltered"));
+    // Escape presses "close".
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("highscoresDialog")) == nullptr; }))
         << failure(QStringLiteral("highscoresclosed"));

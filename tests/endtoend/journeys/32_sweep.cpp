@@ -129,6 +129,8 @@ void sweepOptions(TPageSweep& sweep)
     ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionsclosed"));
 }
 
+bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings);
+
 // The VIP list in its sidebar, and its "Add group" question.
 void sweepVipList(TPageSweep& sweep)
 {
@@ -156,15 +158,39 @@ void sweepVipList(TPageSweep& sweep)
     ASSERT_TRUE(waitFor([&] { return (pHeading = findVisibleItem(root(), QStringLiteral("vipGroupHeading"))); }));
     sweep.check(QStringLiteral("VIP list with its groups"), pWidget);
     const QList<QQuickItem*> before = pagesInFront();
-    orvan::endtoend::clickItem(pHeading, Qt::RightButton);
-    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_add_vip_group")); }))
-        << failure(QStringLiteral("sweep-vipgroupmenu"));
-    ASSERT_TRUE(waitFor([&] { return pagesInFront() != before; })) << failure(QStringLiteral("sweep-vipgroup"));
-    TPlaceWatch watch(window(), 1);
-    waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+    const auto addGroup = [&] {
+        orvan::endtoend::clickItem(pHeading, Qt::RightButton);
+        ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_add_vip_group")); }))
+            << failure(QStringLiteral("sweep-vipgroupmenu"));
+        ASSERT_TRUE(waitFor([&] { return pagesInFront() != before; })) << failure(QStringLiteral("sweep-vipgroup"));
+        TPlaceWatch watch(window(), 1);
+        waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+    };
+    ASSERT_NO_FATAL_FAILURE(addGroup());
     sweep.check(QStringLiteral("VIP \"Add group\""));
-    QTest::keyClick(&window(), Qt::Key_Escape);
+    // Escape presses "cancel": no group is asked for.
+    const int asked = areaEvents(QStringLiteral("social"), QStringLiteral("BuddyGroup")).size();
+    sweep.noteKeysCheckedInFront();
+    checkPageKey(TSweepPage{"VIP \"Add group\"", {}, {}}, "Escape", Qt::Key_Escape, "cancel", sweep.findings());
     ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
+    // Return presses "ok": the group typed is asked for.
+    ASSERT_NO_FATAL_FAILURE(addGroup());
+    QQuickItem* pName = inFront(QStringLiteral("textField"));
+    ASSERT_NE(pName, nullptr) << failure(QStringLiteral("sweep-vipgroup"));
+    const QString group = QStringLiteral("Sweep Mates");
+    orvan::endtoend::typeInto(*pName, group);
+    checkPageKey(TSweepPage{"VIP \"Add group\"", {}, {}}, "Return", Qt::Key_Return, "ok", sweep.findings());
+    ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
+    QList<QJsonObject> requests;
+    if (!waitFor([&] {
+            return (requests = areaEvents(QStringLiteral("social"), QStringLiteral("BuddyGroup"))).size() > asked;
+        }))
+        sweep.findings().sent << QStringLiteral("VIP \"Add group\": Escape or Return asked for no group");
+    else if (requests.size() != asked + 1 || requests.last().value(QLatin1String("action")).toInt() != 1 ||
+             requests.last().value(QLatin1String("name")).toString() != group)
+        sweep.findings().sent << QStringLiteral("VIP \"Add group\": \"%1\" typed; asked %2")
+                                     .arg(group, QString::fromUtf8(QJsonDocument(requests.last()).toJson(
+                                                     QJsonDocument::Compact)));
 }
 
 

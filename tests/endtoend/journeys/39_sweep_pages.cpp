@@ -21,20 +21,7 @@ const std::map<QString, const char*> unreachablePages = {
 
 // Pages the sweep does not open yet: each is work left, not an exemption;
 // one that the sweep opens fails until it leaves the list.
-const std::set<QString> pagesNotSweptYet = {
-    QStringLiteral("AssignObjectActionDialog.qml"),
-    QStringLiteral("AssignPassiveAbilityActionDialog.qml"),
-    QStringLiteral("AssignSpellActionDialog.qml"),
-    QStringLiteral("AssignTextActionDialog.qml"),
-    QStringLiteral("BugReportDialog.qml"),
-    QStringLiteral("EditMinimapMarkerDialog.qml"),
-    QStringLiteral("EditTextDialog.qml"),
-    QStringLiteral("EditVipDialog.qml"),
-    QStringLiteral("OpenChatChannelDialog.qml"),
-    QStringLiteral("RecordKeyboardShortcutDialog.qml"),
-    QStringLiteral("ReportViolationDialog.qml"),
-    QStringLiteral("WhiteBlacklistDialog.qml"),
-};
+const std::set<QString> pagesNotSweptYet = {};
 
 void expectNone(const char* check, const QStringList& findings)
 {
