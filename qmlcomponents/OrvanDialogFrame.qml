@@ -95,6 +95,22 @@ FocusScope {
         item.Keys.forwardTo = [returnRouter]
     }
 
+    // A focused control that hides (the step of the dialog it stood on is
+    // left) hands the keyboard back to the dialog: a hidden text field
+    // would take Return unseen. It lets go of its focus first, or its focus
+    // scope would give it back.
+    Connections {
+        target: frame.keyboardItem
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            var item = frame.keyboardItem
+            if (item && !item.visible && frame.visible && frame.ownsItem(item)) {
+                item.focus = false
+                frame.forceActiveFocus()
+            }
+        }
+    }
+
     Item {
         id: returnRouter
         function route(event) {

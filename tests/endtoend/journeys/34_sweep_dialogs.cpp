@@ -272,6 +272,12 @@ TEST_F(EndToEndSweep, TheObjectAssignedToAnActionButtonIsTheOnePickedWithItsWayO
         orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("inventorySlot3")));
     ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("1")) != nullptr; }))
         << failure(QStringLiteral("sweep-backpack"));
+    // The backpack's window in the sidebar, where the rune is picked.
+    QQuickItem* pBackpack = containerWindow(backpackName);
+    ASSERT_NE(pBackpack, nullptr);
+    TPlaceWatch watch(window(), 2);
+    waitFor([&] { return watch.held(sceneArea(*pBackpack)); });
+    pageSweep().check(QStringLiteral("sidebar backpack"), pBackpack);
     // A new assignment starts with the crosshair; the dialog comes with the
     // object it took.
     const QString slot = QStringLiteral("1");
@@ -656,7 +662,7 @@ TEST_F(EndToEndSweep, TheVipEditSendsTheIconDescriptionNoticeAndGroupsGiven)
         std::set<int> groups;
         for (int group = 0; QQuickItem* pGroup = inFront(QStringLiteral("group%1").arg(group)); ++group) {
             if (pGroup->property("checked").toBool())
-                groups.insert(vipGroupId(textsBelow(pGroup).value(0)));
+                groups.insert(vipGroupId(pGroup->property("label").toString()));
         }
         pageSweep().check(QStringLiteral("edit VIP, filled"));
         const int sent = areaEvents(QStringLiteral("social"), QStringLiteral("EditBuddy")).size();
@@ -725,9 +731,10 @@ TEST_F(EndToEndSweep, TheNameReportSendsTheReasonTranslationAndCommentGiven)
     ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("sendButton")) != nullptr; }));
     pageSweep().check(QStringLiteral("report violation, summary"));
     QTest::keyClick(&window(), Qt::Key_Return);
-    if (!waitFor([&] {
-            return areaEvents(QStringLiteral("dialog"), QStringLiteral("RuleViolationReport")).size() > before;
-        })) {
+    // The stand-in notes the request once it has answered it.
+    if (!QTest::qWaitFor(
+            [&] { return areaEvents(QStringLiteral("dialog"), QStringLiteral("RuleViolationReport")).size() > before; },
+            10000)) {
         pageSweep().findings().keys << QStringLiteral("report violation: Return does not press \"%1\" on the summary")
                                            .arg(qtTrId("send"));
         ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("sendButton")); }));
