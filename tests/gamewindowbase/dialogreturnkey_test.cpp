@@ -111,6 +111,13 @@ OrvanDialogFrame {
     }
     TextField { objectName: "textField"; width: 200 }
     TextArea { objectName: "textArea"; width: 200; height: 60 }
+    // A step of the dialog that is left while its text area has the keyboard.
+    Item {
+        objectName: "step"
+        width: 200
+        height: 40
+        TextArea { objectName: "stepTextArea"; anchors.fill: parent }
+    }
     dialogButtons: [ NoticeButton { objectName: "okButton"; label: "OK"; highlighted: true } ]
 }
 )",
@@ -154,6 +161,14 @@ TEST_F(DialogFrameReturn, ReturnPressesTheDefaultButtonAfterAClickOnAnyControlBu
         {"a slider", "slider", click, true},
         {"a spin box", "spinBox", click, true},
         {"a one-line text field", "textField", click, true},
+        {"a text area whose step was left",
+         "stepTextArea",
+         [](QQuickItem* pItem) {
+             clickItem(pItem);
+             ASSERT_TRUE(pItem->hasActiveFocus());
+             pItem->parentItem()->setVisible(false);
+         },
+         true},
         // These take Return themselves.
         {"a text area starts a new line", "textArea", click, false},
         {"an editable combo box keeps its text", "editableComboBox", click, false},
@@ -169,6 +184,8 @@ TEST_F(DialogFrameReturn, ReturnPressesTheDefaultButtonAfterAClickOnAnyControlBu
         EXPECT_EQ(pFrame->property("acceptedCount").toInt(), testCase.accepts ? 1 : 0);
         if (QString::fromLatin1(testCase.item) == QLatin1String("textArea"))
             EXPECT_EQ(QQmlProperty::read(pItem, "text").toString(), QStringLiteral("\n"));
+        if (QString::fromLatin1(testCase.item) == QLatin1String("stepTextArea"))
+            EXPECT_EQ(QQmlProperty::read(pItem, "text").toString(), QString()) << "the hidden area took Return";
     }
     // Return in an open list chooses the row; only the next one accepts.
     QQuickItem* pFrame = createFrame();
