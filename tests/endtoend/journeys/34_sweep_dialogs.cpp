@@ -45,7 +45,7 @@ const TDialogKeyRow dialogKeys[] = {
 
 // Presses the key on the dialog in front against its row; whether the
 // dialog closed.
-bool pressDialogKey(const char* page, Qt::Key key)
+bool pressKeyOfRow(const char* page, Qt::Key key)
 {
     const auto row = std::find_if(std::begin(dialogKeys), std::end(dialogKeys),
                                   [&](const TDialogKeyRow& candidate) { return qstrcmp(candidate.page, page) == 0; });
@@ -147,7 +147,7 @@ TEST_F(EndToEndSweep, TheTextAssignedToAnActionButtonIsTheOneTypedWithItsSendCho
     ASSERT_NO_FATAL_FAILURE(assignToEmptiedButton(textButton, "actionbar_contextmenu_text"));
     ASSERT_NE(dialogItemInFront(QStringLiteral("textField")), nullptr) << failure(QStringLiteral("sweep-assigntext"));
     pageSweep().check(QStringLiteral("assign text"));
-    EXPECT_TRUE(pressDialogKey("assign text", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("assign text", Qt::Key_Escape));
     EXPECT_EQ(actionTypeOf(textButton), 0) << "Escape assigned a text";
     closeDialogsInFront();
 
@@ -161,7 +161,7 @@ TEST_F(EndToEndSweep, TheTextAssignedToAnActionButtonIsTheOneTypedWithItsSendCho
     EXPECT_TRUE(pSend->property("checked").toBool()) << "a new text is not sent at once";
     orvan::endtoend::clickItem(pSend);
     orvan::endtoend::typeInto(*pField, typed);
-    EXPECT_TRUE(pressDialogKey("assign text", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("assign text", Qt::Key_Return));
     if (!waitFor([] { return actionTypeOf(textButton) == 3; }))
         noteSent(QStringLiteral("assign text: Return left the button with kind %1").arg(actionTypeOf(textButton)));
     const QObject* pButton = actionButtonOf(textButton);
@@ -228,7 +228,7 @@ TEST_F(EndToEndSweep, TheSpellAssignedToAnActionButtonIsTheOneChosenWithItsParam
     ASSERT_NE(pList, nullptr) << failure(QStringLiteral("sweep-assignspell"));
     EXPECT_TRUE(waitFor([&] { return !listRows(*pList).isEmpty(); })) << "no known spell listed";
     pageSweep().check(QStringLiteral("assign spell"));
-    EXPECT_TRUE(pressDialogKey("assign spell", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("assign spell", Qt::Key_Escape));
     EXPECT_EQ(actionTypeOf(spellButton), 0) << "Escape assigned a spell";
     closeDialogsInFront();
 
@@ -242,7 +242,7 @@ TEST_F(EndToEndSweep, TheSpellAssignedToAnActionButtonIsTheOneChosenWithItsParam
     const QString name = inFront(QStringLiteral("selectedSpellName"))->property("text").toString();
     const QString parameters = QStringLiteral("Bryn");
     orvan::endtoend::typeInto(*inFront(QStringLiteral("parameterField")), parameters);
-    EXPECT_TRUE(pressDialogKey("assign spell", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("assign spell", Qt::Key_Return));
     if (!waitFor([] { return actionTypeOf(spellButton) == 1; }))
         noteSent(QStringLiteral("assign spell: Return left the button with kind %1").arg(actionTypeOf(spellButton)));
     const QObject* pButton = actionButtonOf(spellButton);
@@ -288,7 +288,7 @@ TEST_F(EndToEndSweep, TheObjectAssignedToAnActionButtonIsTheOnePickedWithItsWayO
     };
     ASSERT_NE(pickTheRune(), nullptr) << failure(QStringLiteral("sweep-assignobject"));
     pageSweep().check(QStringLiteral("assign object"));
-    EXPECT_TRUE(pressDialogKey("assign object", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("assign object", Qt::Key_Escape));
     EXPECT_EQ(actionTypeOf(objectButton), 0) << "Escape assigned an object";
     closeDialogsInFront();
 
@@ -305,7 +305,7 @@ TEST_F(EndToEndSweep, TheObjectAssignedToAnActionButtonIsTheOnePickedWithItsWayO
             noteSent(QStringLiteral("assign object: \"%1\" chosen, \"%2\" shown chosen as well")
                          .arg(textsBelow(pUse).value(0), textsBelow(const_cast<QQuickItem*>(pWay)).value(0)));
     }
-    EXPECT_TRUE(pressDialogKey("assign object", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("assign object", Qt::Key_Return));
     if (!waitFor([] { return actionTypeOf(objectButton) == 2; }))
         noteSent(QStringLiteral("assign object: Return left the button with kind %1").arg(actionTypeOf(objectButton)));
     const QObject* pButton = actionButtonOf(objectButton);
@@ -332,7 +332,7 @@ TEST_F(EndToEndSweep, ThePassiveAbilityAssignedToAnActionButtonIsTheOneChosen)
     ASSERT_NE(pList, nullptr) << failure(QStringLiteral("sweep-assignability"));
     ASSERT_TRUE(waitFor([&] { return !listRows(*pList).isEmpty(); })) << "no passive ability listed";
     pageSweep().check(QStringLiteral("assign passive ability"));
-    EXPECT_TRUE(pressDialogKey("assign passive ability", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("assign passive ability", Qt::Key_Escape));
     EXPECT_EQ(actionTypeOf(abilityButton), 0) << "Escape assigned a passive ability";
     closeDialogsInFront();
 
@@ -354,7 +354,7 @@ TEST_F(EndToEndSweep, ThePassiveAbilityAssignedToAnActionButtonIsTheOneChosen)
         noteSent(QStringLiteral("assign passive ability: \"%1\" clicked, \"%2\" shown chosen")
                      .arg(textsBelow(pRow).value(0), pName->property("text").toString()));
     const QString chosen = pName->property("text").toString();
-    EXPECT_TRUE(pressDialogKey("assign passive ability", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("assign passive ability", Qt::Key_Return));
     if (!waitFor([] { return actionTypeOf(abilityButton) == 4; }))
         noteSent(QStringLiteral("assign passive ability: Return left the button with kind %1")
                      .arg(actionTypeOf(abilityButton)));
@@ -380,8 +380,8 @@ TEST_F(EndToEndSweep, TheHotkeyRecordedForAnActionButtonIsTheKeyPressed)
     QQuickItem* pShown = dialogItemInFront(QStringLiteral("keySequenceText"));
     ASSERT_NE(pShown, nullptr) << failure(QStringLiteral("sweep-recordhotkey"));
     pageSweep().check(QStringLiteral("record hotkey"));
-    EXPECT_FALSE(pressDialogKey("record hotkey", Qt::Key_Return));
-    EXPECT_FALSE(pressDialogKey("record hotkey", Qt::Key_Escape));
+    EXPECT_FALSE(pressKeyOfRow("record hotkey", Qt::Key_Return));
+    EXPECT_FALSE(pressKeyOfRow("record hotkey", Qt::Key_Escape));
     QTest::keyClick(&window(), Qt::Key_F9, Qt::ShiftModifier);
     const QString recorded = QKeySequence(Qt::SHIFT | Qt::Key_F9).toString(QKeySequence::NativeText);
     EXPECT_TRUE(waitFor([&] { return pShown->property("text").toString().contains(QStringLiteral("F9")); }))
@@ -412,7 +412,7 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
     pageSweep().check(QStringLiteral("open channel"));
     const int joins = chatRequests(QStringLiteral("JoinChannel")).size();
     const int privates = chatRequests(QStringLiteral("PrivateChannel")).size();
-    EXPECT_TRUE(pressDialogKey("open channel", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("open channel", Qt::Key_Escape));
     closeDialogsInFront();
     waitTwoFrames();
     EXPECT_EQ(chatRequests(QStringLiteral("JoinChannel")).size(), joins) << "Escape joined a channel";
@@ -434,7 +434,7 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
         if (nameFirst)
             pickTrade();
         const int before = chatRequests(QStringLiteral("PrivateChannel")).size();
-        EXPECT_TRUE(pressDialogKey("open channel", Qt::Key_Return));
+        EXPECT_TRUE(pressKeyOfRow("open channel", Qt::Key_Return));
         if (!waitFor([&] { return chatRequests(QStringLiteral("PrivateChannel")).size() > before; })) {
             noteSent(QStringLiteral("open channel: \"%1\" typed %2 the row, Return asked for no private channel")
                          .arg(name, nameFirst ? QStringLiteral("before") : QStringLiteral("after")));
@@ -450,7 +450,7 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
     ASSERT_NE(dialogItemInFront(QStringLiteral("channelList")), nullptr);
     ASSERT_TRUE(clickWhenPlaced([] { return itemShowing(QStringLiteral("channelName"), QStringLiteral("World Chat")); }));
     const int before = chatRequests(QStringLiteral("JoinChannel")).size();
-    EXPECT_TRUE(pressDialogKey("open channel", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("open channel", Qt::Key_Return));
     if (!waitFor([&] { return chatRequests(QStringLiteral("JoinChannel")).size() > before; }))
         noteSent(QStringLiteral("open channel: \"World Chat\" picked, Return joined no channel"));
     else if (chatRequests(QStringLiteral("JoinChannel")).last().value(QLatin1String("channel")).toInt() != 6)
@@ -484,7 +484,7 @@ TEST_F(EndToEndSweep, TheWhiteAndBlackListsKeepTheNamesAndSwitchesGiven)
     ASSERT_TRUE(waitFor([&] { return (pEditor = inFront(QStringLiteral("whiteBlacklistEditor"))) != nullptr; }));
     orvan::endtoend::typeInto(*pEditor, QStringLiteral("Never Kept"));
     orvan::endtoend::clickItem(inFront(QStringLiteral("blacklistActive")));
-    EXPECT_TRUE(pressDialogKey("white and black list", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("white and black list", Qt::Key_Escape));
     closeDialogsInFront();
 
     // A black-listed name with yelling ignored, then Return; a white-listed
@@ -499,7 +499,7 @@ TEST_F(EndToEndSweep, TheWhiteAndBlackListsKeepTheNamesAndSwitchesGiven)
     orvan::endtoend::typeInto(*pEditor, black);
     orvan::endtoend::clickItem(inFront(QStringLiteral("ignoreYelling")));
     pageSweep().check(QStringLiteral("white and black list, a name added"));
-    EXPECT_TRUE(pressDialogKey("white and black list", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("white and black list", Qt::Key_Return));
     closeDialogsInFront();
     ASSERT_TRUE(openWhiteBlacklist());
     ASSERT_NE(dialogItemInFront(QStringLiteral("whitelistTable")), nullptr);
@@ -508,7 +508,7 @@ TEST_F(EndToEndSweep, TheWhiteAndBlackListsKeepTheNamesAndSwitchesGiven)
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("whitelistAdd")); }));
     ASSERT_TRUE(waitFor([&] { return (pEditor = inFront(QStringLiteral("whiteBlacklistEditor"))) != nullptr; }));
     orvan::endtoend::typeInto(*pEditor, white);
-    EXPECT_TRUE(pressDialogKey("white and black list", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("white and black list", Qt::Key_Return));
     closeDialogsInFront();
 
     ASSERT_TRUE(openWhiteBlacklist());
@@ -545,7 +545,7 @@ TEST_F(EndToEndSweep, TheMinimapMarkerSavedHasTheIconAndDescriptionGiven)
     pageSweep().check(QStringLiteral("minimap marker"));
     const std::size_t before = markersInFile().size();
     orvan::endtoend::typeInto(*inFront(QStringLiteral("descriptionInput")), QStringLiteral("Never kept"));
-    EXPECT_TRUE(pressDialogKey("minimap marker", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("minimap marker", Qt::Key_Escape));
     closeDialogsInFront();
 
     // The description typed before the icon is picked, and after.
@@ -562,7 +562,7 @@ TEST_F(EndToEndSweep, TheMinimapMarkerSavedHasTheIconAndDescriptionGiven)
             orvan::endtoend::clickItem(pSymbol);
             orvan::endtoend::typeInto(*inFront(QStringLiteral("descriptionInput")), description);
         }
-        EXPECT_TRUE(pressDialogKey("minimap marker", Qt::Key_Return));
+        EXPECT_TRUE(pressKeyOfRow("minimap marker", Qt::Key_Return));
         std::vector<orvan::protobuf::minimap::MinimapMarker> markers;
         const bool saved = waitFor([&] {
             markers = markersInFile();
@@ -634,7 +634,7 @@ TEST_F(EndToEndSweep, TheVipEditSendsTheIconDescriptionNoticeAndGroupsGiven)
     ASSERT_NE(dialogItemInFront(QStringLiteral("vipName")), nullptr) << failure(QStringLiteral("sweep-editvip"));
     pageSweep().check(QStringLiteral("edit VIP"));
     const int before = areaEvents(QStringLiteral("social"), QStringLiteral("EditBuddy")).size();
-    EXPECT_TRUE(pressDialogKey("edit VIP", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("edit VIP", Qt::Key_Escape));
     closeDialogsInFront();
 
     // The icon, the description, the notice and a group, in two orders.
@@ -666,7 +666,7 @@ TEST_F(EndToEndSweep, TheVipEditSendsTheIconDescriptionNoticeAndGroupsGiven)
         }
         pageSweep().check(QStringLiteral("edit VIP, filled"));
         const int sent = areaEvents(QStringLiteral("social"), QStringLiteral("EditBuddy")).size();
-        EXPECT_TRUE(pressDialogKey("edit VIP", Qt::Key_Return));
+        EXPECT_TRUE(pressKeyOfRow("edit VIP", Qt::Key_Return));
         if (!waitFor([&] { return areaEvents(QStringLiteral("social"), QStringLiteral("EditBuddy")).size() > sent; })) {
             noteSent(QStringLiteral("edit VIP: Return sent no edit"));
             continue;
@@ -698,7 +698,7 @@ TEST_F(EndToEndSweep, TheNameReportSendsTheReasonTranslationAndCommentGiven)
     ASSERT_NE(dialogItemInFront(QStringLiteral("reasonList")), nullptr) << failure(QStringLiteral("sweep-report"));
     pageSweep().check(QStringLiteral("report violation"));
     const int before = areaEvents(QStringLiteral("dialog"), QStringLiteral("RuleViolationReport")).size();
-    EXPECT_TRUE(pressDialogKey("report violation", Qt::Key_Escape));
+    EXPECT_TRUE(pressKeyOfRow("report violation", Qt::Key_Escape));
     closeDialogsInFront();
 
     ASSERT_TRUE(vipMenuEntry(name, qtTrId("context_report_name"))) << failure(QStringLiteral("sweep-vipmenu"));
@@ -781,8 +781,8 @@ TEST_F(EndToEndSweep, TheBugReportOfAFieldSendsTheCommentAndTheField)
     ASSERT_TRUE(reportField()) << failure(QStringLiteral("sweep-bugreport"));
     pageSweep().check(QStringLiteral("bug report, not yet allowed"));
     const int before = areaEvents(QStringLiteral("dialog"), QStringLiteral("BugReport")).size();
-    EXPECT_FALSE(pressDialogKey("bug report", Qt::Key_Return));
-    EXPECT_TRUE(pressDialogKey("bug report", Qt::Key_Escape));
+    EXPECT_FALSE(pressKeyOfRow("bug report", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("bug report", Qt::Key_Escape));
     closeDialogsInFront();
 
     // Allowed by the server, the comment typed and sent.
@@ -822,8 +822,8 @@ TEST_F(EndToEndSweep, TheWritableObjectsTextIsSentAsTyped)
     ASSERT_TRUE(editText()) << failure(QStringLiteral("sweep-edittext"));
     pageSweep().check(QStringLiteral("edit text"));
     const int before = areaEvents(QStringLiteral("dialog"), QStringLiteral("EditText")).size();
-    EXPECT_FALSE(pressDialogKey("edit text", Qt::Key_Return));
-    EXPECT_TRUE(pressDialogKey("edit text", Qt::Key_Escape));
+    EXPECT_FALSE(pressKeyOfRow("edit text", Qt::Key_Return));
+    EXPECT_TRUE(pressKeyOfRow("edit text", Qt::Key_Escape));
     closeDialogsInFront();
     waitTwoFrames();
     EXPECT_EQ(areaEvents(QStringLiteral("dialog"), QStringLiteral("EditText")).size(), before) << "Escape sent the text";
