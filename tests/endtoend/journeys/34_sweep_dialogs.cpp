@@ -595,20 +595,25 @@ bool vipMenuEntry(const QString& name, const QString& entry)
 {
     if (findVisibleItem(root(), QStringLiteral("vipList")) == nullptr && !clickControlButtonInGrid(vipWidgetButton))
         return false;
-    QQuickItem* pRow = nullptr;
-    if (!waitFor([&] { return (pRow = findVisibleItem(root(), QStringLiteral("vipRow_") + name)) != nullptr; }))
+    // The list's rows come and go with its model and its scrolling: each
+    // look finds the row afresh.
+    const auto row = [&] { return findVisibleItem(root(), QStringLiteral("vipRow_") + name); };
+    if (!waitFor([&] { return row() != nullptr; }))
         return false;
     // The sidebar may give the list the room of a few rows only: it is
     // scrolled until the row shows whole.
-    QQuickItem* pList = findVisibleItem(root(), QStringLiteral("vipList"));
-    for (int scroll = 0; pList != nullptr && scroll < 3; ++scroll) {
-        const QRectF shown = sceneArea(*pList);
-        const QRectF row = sceneArea(*pRow);
-        if (shown.contains(row))
+    for (int scroll = 0; scroll < 3; ++scroll) {
+        QQuickItem* pList = findVisibleItem(root(), QStringLiteral("vipList"));
+        QQuickItem* pRow = row();
+        if (pList == nullptr || pRow == nullptr || sceneArea(*pList).contains(sceneArea(*pRow)))
             break;
-        pList->setProperty("contentY", pList->property("contentY").toReal() + row.top() - shown.top());
+        pList->setProperty("contentY",
+                           pList->property("contentY").toReal() + sceneArea(*pRow).top() - sceneArea(*pList).top());
         waitTwoFrames();
     }
+    QQuickItem* pRow = row();
+    if (pRow == nullptr)
+        return false;
     orvan::endtoend::clickItem(pRow, Qt::RightButton);
     return waitFor([&] { return clickMenuEntry(entry); });
 }
