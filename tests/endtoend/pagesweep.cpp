@@ -221,7 +221,6 @@ std::optional<QString> textFault(const QQuickItem& item)
     return std::nullopt;
 }
 
-
 // The client log's lines since the last look.
 QStringList newLogLines()
 {
@@ -505,8 +504,9 @@ void TPageSweep::record() const
     writeLines(folder.filePath(QStringLiteral("sweep-keys.txt")), listOf(m_KeysChecked));
     writeLines(folder.filePath(QStringLiteral("sweep-dialogs.txt")), listOf(m_Dialogs));
     QStringList findings;
-    for (const auto& [check, list] : {std::pair{"texts", &m_Findings.texts}, std::pair{"room", &m_Findings.room},
-                                      std::pair{"keys", &m_Findings.keys}, std::pair{"what is sent", &m_Findings.sent}}) {
+    for (const auto& [check, list] :
+         {std::pair{"texts", &m_Findings.texts}, std::pair{"room", &m_Findings.room},
+          std::pair{"keys", &m_Findings.keys}, std::pair{"what is sent", &m_Findings.sent}}) {
         for (const QString& finding : *list)
             findings << QStringLiteral("%1: %2").arg(QLatin1String(check), finding);
     }

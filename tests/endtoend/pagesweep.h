@@ -49,7 +49,6 @@ public:
     void record() const;
 
 private:
-
     TPageFindings m_Findings;
     std::set<QString> m_Opened;
     std::set<QString> m_KeysChecked;

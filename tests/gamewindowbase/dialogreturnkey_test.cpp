@@ -161,8 +161,7 @@ TEST_F(DialogFrameReturn, ReturnPressesTheDefaultButtonAfterAClickOnAnyControlBu
         {"a slider", "slider", click, true},
         {"a spin box", "spinBox", click, true},
         {"a one-line text field", "textField", click, true},
-        {"a text area whose step was left",
-         "stepTextArea",
+        {"a text area whose step was left", "stepTextArea",
          [](QQuickItem* pItem) {
              clickItem(pItem);
              ASSERT_TRUE(pItem->hasActiveFocus());

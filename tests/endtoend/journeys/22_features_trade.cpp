@@ -236,7 +236,8 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
         purchase.value(QLatin1String("amount")).toInt() != shownAmountToBuy)
         pageSweep().findings().sent << QStringLiteral("npc trade: %1 vial shown, sent %2")
                                            .arg(shownAmountToBuy)
-                                           .arg(QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact)));
+                                           .arg(QString::fromUtf8(
+                                               QJsonDocument(purchase).toJson(QJsonDocument::Compact)));
 
     // The gold balance five lower; the vial in the backpack's first slot.
     const auto shownGold = [] {

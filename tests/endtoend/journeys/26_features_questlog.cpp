@@ -127,8 +127,7 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     // The colours the dialog shows: head, primary, secondary and detail.
     QJsonArray shownColours;
     QQuickItem* pOutfitDialog = dialogFrameAround(inFront(QStringLiteral("selectionGrid")));
-    QObject* pColours =
-        pOutfitDialog != nullptr ? pOutfitDialog->property("editedColours").value<QObject*>() : nullptr;
+    QObject* pColours = pOutfitDialog != nullptr ? pOutfitDialog->property("editedColours").value<QObject*>() : nullptr;
     for (const char* colour : {"headColorIndex", "torsoColorIndex", "legsColorIndex", "detailColorIndex"})
         shownColours << (pColours != nullptr ? pColours->property(colour).toInt() : -1);
     // Return presses "ok".
@@ -142,9 +141,10 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     EXPECT_EQ(chosen.at(1).toArray().at(1).toInt(), 40) << "the primary colour";
     // Every colour as the dialog showed it.
     if (chosen.at(1).toArray() != shownColours)
-        pageSweep().findings().sent << QStringLiteral("outfit: colours %1 shown, sent %2")
-                                           .arg(QString::fromUtf8(QJsonDocument(shownColours).toJson(QJsonDocument::Compact)),
-                                                QString::fromUtf8(QJsonDocument(chosen).toJson(QJsonDocument::Compact)));
+        pageSweep().findings().sent
+            << QStringLiteral("outfit: colours %1 shown, sent %2")
+                   .arg(QString::fromUtf8(QJsonDocument(shownColours).toJson(QJsonDocument::Compact)),
+                        QString::fromUtf8(QJsonDocument(chosen).toJson(QJsonDocument::Compact)));
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectionGrid")) == nullptr; }))
         << failure(QStringLiteral("outfitclosed"));
 

@@ -212,8 +212,10 @@ TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
     const int asked = areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).size();
     pageSweep().noteKeysCheckedInFront();
     QTest::keyClick(&window(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).size() > asked; }))
-        << "Return asked for no highscores: " << failure(QStringLiteral("highscoresfilters"));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).size() > asked;
+    })) << "Return asked for no highscores: "
+        << failure(QStringLiteral("highscoresfilters"));
     EXPECT_NE(findVisibleItem(root(), QStringLiteral("highscoresDialog")), nullptr) << "Return closed the highscores";
     const QJsonObject request = areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).last();
     std::set<int> sentTypes;
@@ -221,13 +223,14 @@ TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
         sentTypes.insert(type.toInt());
     // The stand-in's druids and magic level (tools/standin/social.py).
     if (request.value(QLatin1String("world")).toString() != QLatin1String("Standin Preview") ||
-        request.value(QLatin1String("vocation")).toInt() != 4 || request.value(QLatin1String("category")).toInt() != 1 ||
-        sentTypes != worldTypes)
+        request.value(QLatin1String("vocation")).toInt() != 4 ||
+        request.value(QLatin1String("category")).toInt() != 1 || sentTypes != worldTypes)
         pageSweep().findings().sent << QStringLiteral(
                                            "highscores: \"Standin Preview\", \"Druids\", \"Magic\" and %1 world "
                                            "types shown; asked %2")
                                            .arg(worldTypes.size())
-                                           .arg(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+                                           .arg(QString::fromUtf8(
+                                               QJsonDocument(request).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("highscoreRow_1"), firstHighscore) != nullptr; }))
         << failure(QStringLiteral("highscoresfiltered"));
     // Escape presses "close".

@@ -29,7 +29,6 @@ class EndToEndSweep : public EndToEnd
 
 namespace {
 
-
 bool optionsShown()
 {
     return findVisibleItem(root(), QStringLiteral("optionsMenuDialog")) != nullptr;
@@ -129,7 +128,8 @@ void sweepOptions(TPageSweep& sweep)
     ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionsclosed"));
 }
 
-bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings);
+bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button,
+                  TPageFindings& findings);
 
 // The VIP list in its sidebar, and its "Add group" question.
 void sweepVipList(TPageSweep& sweep)
@@ -189,10 +189,9 @@ void sweepVipList(TPageSweep& sweep)
     else if (requests.size() != asked + 1 || requests.last().value(QLatin1String("action")).toInt() != 1 ||
              requests.last().value(QLatin1String("name")).toString() != group)
         sweep.findings().sent << QStringLiteral("VIP \"Add group\": \"%1\" typed; asked %2")
-                                     .arg(group, QString::fromUtf8(QJsonDocument(requests.last()).toJson(
-                                                     QJsonDocument::Compact)));
+                                     .arg(group, QString::fromUtf8(
+                                                     QJsonDocument(requests.last()).toJson(QJsonDocument::Compact)));
 }
-
 
 // The sidebar widgets of the button bar, each opened by its button, checked
 // and closed again so that the sidebar keeps its room for the next.
@@ -335,7 +334,8 @@ void sweepSocial(TPageSweep& sweep)
         << "Start Team sent nothing; " << startState() << ": " << failure(QStringLiteral("sweep-assembled"));
     for (const TShownMessageDialog& dialog : shownMessageDialogs(window()))
         sweep.findings().sent << QStringLiteral("Assemble Team: \"%1\" answers the settings typed").arg(dialog.message);
-    ASSERT_GT(startRequests(), startsBefore) << "Start Team sent nothing: " << failure(QStringLiteral("sweep-assembled"));
+    ASSERT_GT(startRequests(), startsBefore)
+        << "Start Team sent nothing: " << failure(QStringLiteral("sweep-assembled"));
     // The listing's request; the page asks for the team's data after it.
     QJsonObject request;
     for (const QJsonObject& event : areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam"))) {
@@ -421,7 +421,6 @@ std::vector<TSweepPage> buttonBarDialogs()
     };
 }
 
-
 // Presses the key on a page: a key with a button closes it (closed tells),
 // a key without one leaves it. Whether the page closed.
 bool pressPageKey(const char* page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings,
@@ -464,7 +463,7 @@ void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPa
         }
         // Each stage on its own, so that a failure says which it was.
         const char* stage = !waitFor([&] { return pagesInFront() == before; }) ? "did not close after Return"
-                            : !page.open()                                       ? "did not open again for Escape"
+                            : !page.open()                                     ? "did not open again for Escape"
                             : !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })
                                 ? "opened again without its row"
                                 : nullptr;
@@ -526,7 +525,6 @@ void sweepQuestTracker(TPageSweep& sweep)
     waitFor([&] { return watch.held(sceneArea(*pWidget)); });
     sweep.check(QStringLiteral("sidebar %1").arg(file), pWidget);
 }
-
 
 TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
 {

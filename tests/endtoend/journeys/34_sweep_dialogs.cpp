@@ -126,7 +126,8 @@ void assignToEmptiedButton(uint button, const char* kind)
         orvan::endtoend::clickItem(*pSlot, Qt::RightButton);
         ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("actionbar_contextmenu_clear_action")); }))
             << failure(QStringLiteral("sweep-actionbarclear"));
-        ASSERT_TRUE(waitFor([&] { return actionTypeOf(button) == 0; })) << failure(QStringLiteral("sweep-actionbarclear"));
+        ASSERT_TRUE(waitFor([&] { return actionTypeOf(button) == 0; }))
+            << failure(QStringLiteral("sweep-actionbarclear"));
     }
     ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(sweptBar, button, kind));
 }
@@ -177,11 +178,12 @@ TEST_F(EndToEndSweep, TheTextAssignedToAnActionButtonIsTheOneTypedWithItsSendCho
     pageSweep().check(QStringLiteral("assign text, edited"));
     if (pField->property("text").toString() != typed || inFront(QStringLiteral("sendAutomatically")) == nullptr ||
         inFront(QStringLiteral("sendAutomatically"))->property("checked").toBool())
-        noteSent(QStringLiteral("assign text: edited again it shows \"%1\", sent at once %2; stored \"%3\", not at once")
-                     .arg(pField->property("text").toString())
-                     .arg(inFront(QStringLiteral("sendAutomatically")) != nullptr &&
-                          inFront(QStringLiteral("sendAutomatically"))->property("checked").toBool())
-                     .arg(typed));
+        noteSent(
+            QStringLiteral("assign text: edited again it shows \"%1\", sent at once %2; stored \"%3\", not at once")
+                .arg(pField->property("text").toString())
+                .arg(inFront(QStringLiteral("sendAutomatically")) != nullptr &&
+                     inFront(QStringLiteral("sendAutomatically"))->property("checked").toBool())
+                .arg(typed));
     closeDialogsInFront();
 }
 
@@ -318,7 +320,8 @@ TEST_F(EndToEndSweep, TheObjectAssignedToAnActionButtonIsTheOnePickedWithItsWayO
     ASSERT_NE(dialogItemInFront(QStringLiteral("selectObjectButton")), nullptr)
         << failure(QStringLiteral("sweep-editobject"));
     pageSweep().check(QStringLiteral("assign object, edited"));
-    if (inFront(QStringLiteral("useType0")) == nullptr || !inFront(QStringLiteral("useType0"))->property("checked").toBool())
+    if (inFront(QStringLiteral("useType0")) == nullptr ||
+        !inFront(QStringLiteral("useType0"))->property("checked").toBool())
         noteSent(QStringLiteral("assign object: edited again it does not show \"%1\" chosen")
                      .arg(qtTrId("hotkeys_use_object")));
     closeDialogsInFront();
@@ -425,8 +428,8 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
         QQuickItem* pField = dialogItemInFront(QStringLiteral("privateChannelName"));
         ASSERT_NE(pField, nullptr) << failure(QStringLiteral("sweep-channels"));
         const auto pickTrade = [] {
-            ASSERT_TRUE(clickWhenPlaced(
-                [] { return itemShowing(QStringLiteral("channelName"), QStringLiteral("Trade")); }));
+            ASSERT_TRUE(
+                clickWhenPlaced([] { return itemShowing(QStringLiteral("channelName"), QStringLiteral("Trade")); }));
         };
         if (!nameFirst)
             pickTrade();
@@ -439,7 +442,8 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
             noteSent(QStringLiteral("open channel: \"%1\" typed %2 the row, Return asked for no private channel")
                          .arg(name, nameFirst ? QStringLiteral("before") : QStringLiteral("after")));
         } else {
-            const QString sent = chatRequests(QStringLiteral("PrivateChannel")).last().value(QLatin1String("name")).toString();
+            const QString sent =
+                chatRequests(QStringLiteral("PrivateChannel")).last().value(QLatin1String("name")).toString();
             if (sent != name)
                 noteSent(QStringLiteral("open channel: \"%1\" typed, \"%2\" asked for").arg(name, sent));
         }
@@ -448,7 +452,8 @@ TEST_F(EndToEndSweep, TheChannelOpenedIsTheOneNamedOrPicked)
     // A row alone: its channel.
     ASSERT_TRUE(openChannelList());
     ASSERT_NE(dialogItemInFront(QStringLiteral("channelList")), nullptr);
-    ASSERT_TRUE(clickWhenPlaced([] { return itemShowing(QStringLiteral("channelName"), QStringLiteral("World Chat")); }));
+    ASSERT_TRUE(
+        clickWhenPlaced([] { return itemShowing(QStringLiteral("channelName"), QStringLiteral("World Chat")); }));
     const int before = chatRequests(QStringLiteral("JoinChannel")).size();
     EXPECT_TRUE(pressKeyOfRow("open channel", Qt::Key_Return));
     if (!waitFor([&] { return chatRequests(QStringLiteral("JoinChannel")).size() > before; }))
@@ -723,7 +728,8 @@ TEST_F(EndToEndSweep, TheNameReportSendsTheReasonTranslationAndCommentGiven)
     orvan::endtoend::clickItem(pReason);
     QTest::keyClick(&window(), Qt::Key_Return);
     if (!waitFor([&] { return inFront(QStringLiteral("commentArea")) != nullptr; }))
-        pageSweep().findings().keys << QStringLiteral("report violation: Return does not press \"%1\"").arg(qtTrId("next"));
+        pageSweep().findings().keys
+            << QStringLiteral("report violation: Return does not press \"%1\"").arg(qtTrId("next"));
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("commentArea")); }) ||
                 clickWhenPlaced([] { return inFront(QStringLiteral("nextButton")); }));
     ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("commentArea")) != nullptr; }));
@@ -740,8 +746,8 @@ TEST_F(EndToEndSweep, TheNameReportSendsTheReasonTranslationAndCommentGiven)
     if (!QTest::qWaitFor(
             [&] { return areaEvents(QStringLiteral("dialog"), QStringLiteral("RuleViolationReport")).size() > before; },
             10000)) {
-        pageSweep().findings().keys << QStringLiteral("report violation: Return does not press \"%1\" on the summary")
-                                           .arg(qtTrId("send"));
+        pageSweep().findings().keys
+            << QStringLiteral("report violation: Return does not press \"%1\" on the summary").arg(qtTrId("send"));
         ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("sendButton")); }));
     }
     ASSERT_TRUE(waitFor([&] {
@@ -759,11 +765,12 @@ TEST_F(EndToEndSweep, TheNameReportSendsTheReasonTranslationAndCommentGiven)
         request.value(QLatin1String("name")).toString() != name ||
         request.value(QLatin1String("comment")).toString() != comment ||
         request.value(QLatin1String("translation")).toString() != translation)
-        noteSent(QStringLiteral("report violation: name \"%1\", reason \"%2\" (%3), translation \"%4\", comment "
-                                "\"%5\" given; sent %6")
-                     .arg(name, reason)
-                     .arg(reasonValue)
-                     .arg(translation, comment, QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact))));
+        noteSent(
+            QStringLiteral("report violation: name \"%1\", reason \"%2\" (%3), translation \"%4\", comment "
+                           "\"%5\" given; sent %6")
+                .arg(name, reason)
+                .arg(reasonValue)
+                .arg(translation, comment, QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact))));
     EXPECT_EQ(areaEvents(QStringLiteral("dialog"), QStringLiteral("RuleViolationReport")).size(), before + 1);
     closeDialogsInFront();
 }
@@ -831,7 +838,8 @@ TEST_F(EndToEndSweep, TheWritableObjectsTextIsSentAsTyped)
     EXPECT_TRUE(pressKeyOfRow("edit text", Qt::Key_Escape));
     closeDialogsInFront();
     waitTwoFrames();
-    EXPECT_EQ(areaEvents(QStringLiteral("dialog"), QStringLiteral("EditText")).size(), before) << "Escape sent the text";
+    EXPECT_EQ(areaEvents(QStringLiteral("dialog"), QStringLiteral("EditText")).size(), before)
+        << "Escape sent the text";
 
     ASSERT_TRUE(editText()) << failure(QStringLiteral("sweep-edittext"));
     const QString typed = QStringLiteral("Sweep note");

@@ -176,8 +176,8 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
         << "sent before OK";
     // The six switches as the dialog shows them, in the request's order.
     QJsonArray shownFlags;
-    for (const char* flag : {"allowEveryone", "allowGuild", "allowParty", "allowVIPs", "allowCharacterWhitelist",
-                             "allowGuildWhitelist"})
+    for (const char* flag :
+         {"allowEveryone", "allowGuild", "allowParty", "allowVIPs", "allowCharacterWhitelist", "allowGuildWhitelist"})
         shownFlags << pController->property(flag).toBool();
     // Return presses "ok".
     if (!pressDialogKey(QStringLiteral("exiva options"), Qt::Key_Return, "ok"))
@@ -194,7 +194,8 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
     EXPECT_EQ(flags.at(1).toBool(), !guild) << "guild";
     if (flags != shownFlags)
         pageSweep().findings().sent << QStringLiteral("exiva options: %1 shown, %2 sent")
-                                           .arg(QString::fromUtf8(QJsonDocument(shownFlags).toJson(QJsonDocument::Compact)),
+                                           .arg(QString::fromUtf8(
+                                                    QJsonDocument(shownFlags).toJson(QJsonDocument::Compact)),
                                                 QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact)));
     EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivaclosed"));
 }

@@ -128,7 +128,8 @@ QQuickItem* storeInFront(const char* name)
 // The store open on its home page.
 bool openStoreHome()
 {
-    return (store() != nullptr || openStore()) && clickWhenPlaced([] { return storeCategory(QStringLiteral("Home")); }) &&
+    return (store() != nullptr || openStore()) &&
+           clickWhenPlaced([] { return storeCategory(QStringLiteral("Home")); }) &&
            waitFor([] { return shownItemOfFile(root(), QStringLiteral("StoreMainPage.qml")) != nullptr; });
 }
 
@@ -162,8 +163,8 @@ bool confirmStorePurchase()
 // The success after a purchase, closed by the key.
 void closeStoreSuccess(TPageFindings& findings, const char* after, Qt::Key key)
 {
-    const TTradeDialog success{"store purchase success", "StorePurchaseSuccessDialog.qml", [] { return true; }, {},
-                               "ok", "ok", nullptr};
+    const TTradeDialog success{
+        "store purchase success", "StorePurchaseSuccessDialog.qml", [] { return true; }, {}, "ok", "ok", nullptr};
     if (!waitFor([&] { return tradeDialogShows(success); })) {
         findings.sent << QStringLiteral("%1: no success shown").arg(QLatin1String(after));
         return;
@@ -181,8 +182,8 @@ void sweepStorePages(TPageSweep& sweep)
 {
     // The home page, and the dialog's keys: Escape closes it, Return
     // presses nothing.
-    const TTradeDialog home{"store", "StoreDialog.qml", openStoreHome, QStringLiteral("Home"), nullptr, "close",
-                            nullptr};
+    const TTradeDialog home{"store", "StoreDialog.qml", openStoreHome, QStringLiteral("Home"),
+                            nullptr, "close",           nullptr};
     ASSERT_TRUE(openTradeDialog(home)) << failure(QStringLiteral("sweep-storehome"));
     sweep.check(QStringLiteral("store home"));
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(sweep, home));
@@ -199,10 +200,10 @@ void sweepStorePages(TPageSweep& sweep)
     waitFor([&] { return historyWatch.held(sceneArea(*store())); });
     sweep.check(QStringLiteral("store history"));
     saveScreenshot(QStringLiteral("sweep-trade-storehistory.png"));
-    ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"coin transaction details", "MarketCoinTransactionDetails.qml",
-                [] { return clickWhenPlaced([] { return storeInFront("detailsButton"); }); },
-                QStringLiteral("Aldo Vance"), nullptr, "close", nullptr}));
+    ASSERT_NO_FATAL_FAILURE(
+        sweepTradeDialog(sweep, {"coin transaction details", "MarketCoinTransactionDetails.qml",
+                                 [] { return clickWhenPlaced([] { return storeInFront("detailsButton"); }); },
+                                 QStringLiteral("Aldo Vance"), nullptr, "close", nullptr}));
 
     // The world transfer, while the coins pay for it: Return goes on to the
     // confirmation page, whose box lies inside the dialog; Escape cancels.
@@ -257,10 +258,15 @@ void sweepStorePages(TPageSweep& sweep)
         return shownTransfer > 0;
     };
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"transfer credits", "TransferCreditsDialog.qml", transferOpened, {}, "store_gift_button", "cancel",
+        sweep, {"transfer credits",
+                "TransferCreditsDialog.qml",
+                transferOpened,
+                {},
+                "store_gift_button",
+                "cancel",
                 [&](TPageFindings& findings) {
-                    const QJsonObject sent = nextTradeEvent(QStringLiteral("commerce"),
-                                                            QStringLiteral("TransferCurrency"), transfersBefore);
+                    const QJsonObject sent =
+                        nextTradeEvent(QStringLiteral("commerce"), QStringLiteral("TransferCurrency"), transfersBefore);
                     expectTradeSent(findings, "transfer credits", sent, "recipient", receiver);
                     expectTradeSent(findings, "transfer credits", sent, "amount", double(shownTransfer));
                     // The store's notice of it; its keys are read by the check.
@@ -283,8 +289,12 @@ void sweepStorePages(TPageSweep& sweep)
     // A configured purchase: the confirmation first (Return buys, Escape
     // cancels), then the main character chosen from the stand-in's two.
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"store purchase confirmation", "StorePurchaseConfirmationDialog.qml",
-                [] { return buyStoreService(QStringLiteral("Main Character")); }, {}, "buy", "cancel",
+        sweep, {"store purchase confirmation",
+                "StorePurchaseConfirmationDialog.qml",
+                [] { return buyStoreService(QStringLiteral("Main Character")); },
+                {},
+                "buy",
+                "cancel",
                 [](TPageFindings& findings) {
                     // Its buy asks for the choice: the main character's dialog.
                     if (!waitFor([] { return tradeDialogItem("MainCharacterChangeDialog.qml") != nullptr; }))
@@ -321,8 +331,8 @@ void sweepStorePages(TPageSweep& sweep)
                         backToTheGameScreen();
                         return;
                     }
-                    const QJsonObject sent = nextTradeEvent(QStringLiteral("commerce"),
-                                                            QStringLiteral("BuyStoreOffer"), purchasesBefore);
+                    const QJsonObject sent =
+                        nextTradeEvent(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer"), purchasesBefore);
                     expectTradeSent(findings, "main character", sent, "purchase_type", 4);
                     expectTradeSent(findings, "main character", sent, "main_character", chosen);
                     closeStoreSuccess(findings, "main character", Qt::Key_Return);
@@ -349,8 +359,13 @@ void sweepStorePages(TPageSweep& sweep)
         });
     };
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"hireling configuration", "HirelingConfigurationDialog.qml", hirelingOpened, {}, "store_buy_now",
-                "cancel", [&](TPageFindings& findings) {
+        sweep, {"hireling configuration",
+                "HirelingConfigurationDialog.qml",
+                hirelingOpened,
+                {},
+                "store_buy_now",
+                "cancel",
+                [&](TPageFindings& findings) {
                     if (confirmStorePurchase()) {
                         const QJsonObject sent = nextTradeEvent(QStringLiteral("commerce"),
                                                                 QStringLiteral("BuyStoreOffer"), purchasesBefore);
@@ -397,7 +412,8 @@ void createMarketOffer(TPageFindings& findings, bool sell, bool anonymousFirst, 
     if (!anonymousFirst)
         tickAnonymous();
     QQuickItem* pCreate = findVisibleItem(market(), QStringLiteral("createOfferButton"));
-    ASSERT_TRUE(waitFor([&] { return pCreate->isEnabled(); })) << page << ": " << failure(QStringLiteral("sweep-market"));
+    ASSERT_TRUE(waitFor([&] { return pCreate->isEnabled(); }))
+        << page << ": " << failure(QStringLiteral("sweep-market"));
     const qint64 amount = shownAmount(shownTexts(market(), QStringLiteral("creationAmount")).value(0));
     const bool anonymous = pAnonymous->property("checked").toBool();
     const int before = areaEvents(QStringLiteral("commerce"), QStringLiteral("MarketCreate")).size();
@@ -430,8 +446,8 @@ void sweepMarket(TPageSweep& sweep)
         orvan::endtoend::clickItem(pWeapon);
         return true;
     };
-    const TTradeDialog marketPage{"market", "market.qml", openMarket, QStringLiteral("Rider Quen"), nullptr, "close",
-                                  nullptr};
+    const TTradeDialog marketPage{"market", "market.qml", openMarket, QStringLiteral("Rider Quen"),
+                                  nullptr,  "close",      nullptr};
     ASSERT_TRUE(openTradeDialog(marketPage)) << failure(QStringLiteral("sweep-market"));
     sweep.check(QStringLiteral("market offers"));
     // A sell offer with the price typed first, a buy offer anonymous first.
@@ -488,14 +504,14 @@ void sweepContainerPages(TPageSweep& sweep)
     sweep.check(QStringLiteral("backpack"), outermostOfPageFile(pBackpack));
 
     // A worn object inspected from its slot's menu.
-    ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"inspect object", "InspectObjectDialog.qml",
-                [] {
-                    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("inventorySlot1")),
-                                               Qt::RightButton);
-                    return waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); });
-                },
-                QStringLiteral("leather helmet"), "close", "close", nullptr}));
+    ASSERT_NO_FATAL_FAILURE(
+        sweepTradeDialog(sweep, {"inspect object", "InspectObjectDialog.qml",
+                                 [] {
+                                     orvan::endtoend::clickItem(
+                                         findVisibleItem(root(), QStringLiteral("inventorySlot1")), Qt::RightButton);
+                                     return waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); });
+                                 },
+                                 QStringLiteral("leather helmet"), "close", "close", nullptr}));
 
     // The stash beside the spawn, with the stand-in's supplies.
     const auto openStash = [] {
@@ -507,7 +523,8 @@ void sweepContainerPages(TPageSweep& sweep)
     // Objects withdrawn: the amount typed as digits; Return takes them.
     int typedAmount = 0;
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"select object amount", "SelectObjectAmountDialog.qml",
+        sweep, {"select object amount",
+                "SelectObjectAmountDialog.qml",
                 [&] {
                     stashActions = areaEvents(QStringLiteral("container"), QStringLiteral("StashAction")).size();
                     if (!openStash() || !waitFor([] { return stashCell() != nullptr; }))
@@ -524,7 +541,10 @@ void sweepContainerPages(TPageSweep& sweep)
                         return typedAmount == 12;
                     });
                 },
-                {}, "ok", "cancel", [&](TPageFindings& findings) {
+                {},
+                "ok",
+                "cancel",
+                [&](TPageFindings& findings) {
                     const QJsonObject sent =
                         nextTradeEvent(QStringLiteral("container"), QStringLiteral("StashAction"), stashActions);
                     expectTradeSent(findings, "select object amount", sent, "action", 3);
@@ -534,19 +554,25 @@ void sweepContainerPages(TPageSweep& sweep)
                 }}));
 
     // The loot containers, from the stash's own button.
-    ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"manage loot containers", "ManageLootContainerDialog.qml",
-                [&] {
-                    return openStash() && clickWhenPlaced([] {
-                               return findVisibleItem(tradeDialogItem("StashDialog.qml"),
-                                                      QStringLiteral("manageContainersButton"));
-                           });
-                },
-                {}, nullptr, "close", nullptr}));
+    ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(sweep, {"manage loot containers",
+                                                     "ManageLootContainerDialog.qml",
+                                                     [&] {
+                                                         return openStash() && clickWhenPlaced([] {
+                                                                    return findVisibleItem(
+                                                                        tradeDialogItem("StashDialog.qml"),
+                                                                        QStringLiteral("manageContainersButton"));
+                                                                });
+                                                     },
+                                                     {},
+                                                     nullptr,
+                                                     "close",
+                                                     nullptr}));
     // The main backpack as the fallback, ticked: the request says so.
     ASSERT_TRUE(openStash() && clickWhenPlaced([] {
-        return findVisibleItem(tradeDialogItem("StashDialog.qml"), QStringLiteral("manageContainersButton"));
-    })) << failure(QStringLiteral("sweep-lootcontainers"));
+                    return findVisibleItem(tradeDialogItem("StashDialog.qml"),
+                                           QStringLiteral("manageContainersButton"));
+                }))
+        << failure(QStringLiteral("sweep-lootcontainers"));
     QQuickItem* pFallback = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pFallback = inFront(QStringLiteral("fallbackCheckBox"))) != nullptr; }));
     const int managed = areaEvents(QStringLiteral("container"), QStringLiteral("ManagedContainer")).size();
@@ -579,17 +605,21 @@ void sweepContainerPages(TPageSweep& sweep)
 
     // The bag's content stowed: the question first.
     ASSERT_NO_FATAL_FAILURE(sweepTradeDialog(
-        sweep, {"confirm move to stash", "ConfirmMoveObjectToStashDialog.qml",
+        sweep, {"confirm move to stash",
+                "ConfirmMoveObjectToStashDialog.qml",
                 [&] {
                     stashActions = areaEvents(QStringLiteral("container"), QStringLiteral("StashAction")).size();
-                    orvan::endtoend::clickItem(openedBackpack() != nullptr ? containerSlotObject(
-                                                                                 QStringLiteral("backpack"),
-                                                                                 QStringLiteral("0"))
-                                                                           : nullptr,
-                                               Qt::RightButton);
+                    orvan::endtoend::clickItem(
+                        openedBackpack() != nullptr
+                            ? containerSlotObject(QStringLiteral("backpack"), QStringLiteral("0"))
+                            : nullptr,
+                        Qt::RightButton);
                     return waitFor([] { return clickMenuEntry(qtTrId("context_stash_stow_container_content")); });
                 },
-                {}, "yes", "no", [&](TPageFindings& findings) {
+                {},
+                "yes",
+                "no",
+                [&](TPageFindings& findings) {
                     const QJsonObject sent =
                         nextTradeEvent(QStringLiteral("container"), QStringLiteral("StashAction"), stashActions);
                     expectTradeSent(findings, "confirm move to stash", sent, "action", 1);

@@ -82,7 +82,8 @@ void sweepForgeConversion(TPageSweep& sweep)
             QQuickItem* pPanel = inFront(QLatin1String(panel));
             pButton = pPanel != nullptr ? findVisibleItem(pPanel, QStringLiteral("button")) : nullptr;
             return pButton != nullptr && pButton->isEnabled();
-        })) << panel << ": " << failure(QStringLiteral("sweep-forgeconversion"));
+        })) << panel
+            << ": " << failure(QStringLiteral("sweep-forgeconversion"));
         ASSERT_TRUE(clickWhenPlaced([&] { return pButton; }));
         ASSERT_TRUE(waitFor([&] { return int(forgeActions().size()) > before; }))
             << panel << " sent nothing: " << failure(QStringLiteral("sweep-forgeconversion"));
