@@ -34,12 +34,22 @@ const TSessionKeyRow sessionPageKeys[] = {
     // still postpones.
     {"SurveyInvitatioDialog.qml", "yesButton", "askLaterButton"},
     {"TwoFactorEMailTextEnterDialog.qml", "confirmButton", "cancelButton"},
+    // Return takes the objects picked, Escape closes without them.
+    {"DailyRewardPickItemsDialog.qml", "okButton", "closeButton"},
 };
 
+// The page's row; a page without one is a finding, and its keys press
+// nothing named.
 const TSessionKeyRow& sessionKeyRow(const QString& file)
 {
-    return *std::find_if(std::begin(sessionPageKeys), std::end(sessionPageKeys),
-                         [&](const TSessionKeyRow& row) { return file == QLatin1String(row.file); });
+    static const TSessionKeyRow none = {"", "", ""};
+    const auto row =
+        std::find_if(std::begin(sessionPageKeys), std::end(sessionPageKeys),
+                     [&](const TSessionKeyRow& candidate) { return file == QLatin1String(candidate.file); });
+    if (row != std::end(sessionPageKeys))
+        return *row;
+    pageSweep().findings().keys << QStringLiteral("%1: no row in the keys table").arg(file);
+    return none;
 }
 
 // The page file's outermost shown item on the pages in front, or null.
