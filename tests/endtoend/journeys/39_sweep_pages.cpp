@@ -19,10 +19,6 @@ const std::map<QString, const char*> unreachablePages = {
      "brings a newer notice"},
 };
 
-// Pages the sweep does not open yet: each is work left, not an exemption;
-// one that the sweep opens fails until it leaves the list.
-const std::set<QString> pagesNotSweptYet = {};
-
 void expectNone(const char* check, const QStringList& findings)
 {
     EXPECT_TRUE(findings.isEmpty()) << check << ": " << findings.size() << " findings\n  "
@@ -70,17 +66,17 @@ TEST_F(EndToEndSweep, EveryPageOfTheTreeWasSweptAndFoundRight)
     QStringList listedButOpened;
     for (const QString& page : tree) {
         const bool wasOpened = opened.count(page) != 0;
-        if (!wasOpened && unreachablePages.count(page) == 0 && pagesNotSweptYet.count(page) == 0)
+        if (!wasOpened && unreachablePages.count(page) == 0)
             unopened << page;
-        if (wasOpened && (unreachablePages.count(page) != 0 || pagesNotSweptYet.count(page) != 0))
+        if (wasOpened && unreachablePages.count(page) != 0)
             listedButOpened << page;
     }
     const auto count = std::count_if(tree.begin(), tree.end(), [&](const QString& page) { return opened.count(page); });
     qInfo().noquote() << "The sweep opened" << count << "of the" << tree.size() << "pages the tree holds";
     std::cout << "The sweep opened " << count << " of the " << tree.size() << " pages the tree holds\n";
     EXPECT_TRUE(unopened.isEmpty()) << "pages nobody opens: " << unopened.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(listedButOpened.isEmpty()) << "pages opened yet listed as not swept or unreachable: "
-                                           << listedButOpened.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(listedButOpened.isEmpty())
+        << "pages opened yet listed as unreachable: " << listedButOpened.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(EndToEndSweep, ClosingTheWindowAndExitEndsTheClient)
