@@ -481,6 +481,48 @@ def map_messages():
     case("fields, objects and creatures on the map", *steps)
 
 
+def distinctive_map():
+    """The map messages with every field its own value: positions above 255
+    on both axes and apart from each other, a floor no other field shares,
+    object ids above 0xFF, each count and each run of empty fields its own
+    length, so that a swapped axis, a cut width or a slip of one field in
+    the order shows."""
+    p = (0x1234, 0x2345, 7)
+    area = full_area(p)
+    coords = area_fields(area, p[2])
+    # Runs of 0x11, 0x2E, 0xA3 and 0xFE empty fields between the things.
+    content = {coords[0]: [item(0x1357), item(3031, count=0x63)],
+               coords[0x12]: [item(0x2468)],
+               coords[0x12 + 0x2F]: [item(2874, liquid=0x0D), item(0x1ABC)],
+               coords[0x12 + 0x2F + 0xA4]: [item(0x3579)],
+               coords[0x12 + 0x2F + 0xA4 + 0xFF]: [item(3035, count=0x4E)]}
+    _, f = map_data(area, p[2], content)
+    steps = [sent(sm.full_map(*p, lambda *where: content.get(where, [])), [M(1, f), C(2, *p)])]
+    position = list(p)
+    ids = iter(range(0x1601, 0x10000, 0x111))
+    for opcode, kind, move, at in ((102, "right", (1, 0, 0), 0x05), (103, "bottom", (0, 1, 0), 0x13),
+                                   (104, "left", (-1, 0, 0), 0x29), (101, "top", (0, -1, 0), 0x37),
+                                   (191, "bottomfloor", (-1, -1, 1), 0x16B), (190, "topfloor", (1, 1, -1), 0x1C9)):
+        position = [position[i] + move[i] for i in range(3)]
+        slice_ = slice_area(kind, position)
+        slice_coords = area_fields(slice_, position[2])
+        slice_content = {slice_coords[1]: [item(next(ids))], slice_coords[at]: [item(next(ids)), item(next(ids))]}
+        w, f = map_data(slice_, position[2], slice_content)
+        steps.append(msg(opcode, w, [M(1, f)]))
+    # One field away from the current position, on its own floor.
+    things = [item(0x4681), item(3031, count=0x5A), item(0x4792)]
+    w, f = map_data(((0x1357, 0x2468, 0x0B), (1, 1, 1)), position[2], {(0x1357, 0x2468, 0x0B): things})
+    steps.append(sent(sm.field_data(0x1357, 0x2468, 0x0B, things), [M(1, f), C(2, 0x1357, 0x2468, 0x0B)]))
+    # The field data left the position where it was: a column still moves
+    # from there.
+    position[0] += 1
+    slice_ = slice_area("right", position)
+    slice_coords = area_fields(slice_, position[2])
+    w, f = map_data(slice_, position[2], {slice_coords[0x21]: [item(0x48A3)]})
+    steps.append(msg(102, w, [M(1, f)]))
+    case("map messages, every field its own value", *steps)
+
+
 def effects():
     wire = coord(50, 50, 7)
     fields = []
@@ -1298,6 +1340,7 @@ def long_messages():
 
 login_and_connection()
 map_messages()
+distinctive_map()
 effects()
 creatures()
 player()
