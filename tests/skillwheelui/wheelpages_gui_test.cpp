@@ -9,6 +9,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
 #include "qmlservices/imageproviders.h"
+#include "qmlservices/orvanenums.h"
 #include "skillwheel/presetcode.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
@@ -23,10 +24,12 @@
 
 #include <QFontMetricsF>
 #include <QJSValue>
+#include <QMetaEnum>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,101 @@ TEST_F(SkillWheelPages, ASliceReachesHalfALineWidthBeyondItsRadii)
             const QVariant selected = QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId"));
             return c.tile.isValid() ? selected == c.tile : selected.isNull();
         })) << QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toString().toStdString();
+    }
+}
+
+// Every slice of the wheel by its tile, ring and angles: points just inside
+// its angles and radii hit it, points just outside them do not.
+TEST_F(SkillWheelPages, EverySliceLiesAtItsRingAndAngles)
+{
+    ASSERT_TRUE(open(sw::emptySkillWheel(0)));
+    QQuickItem* pWheel = wheelItem();
+    ASSERT_TRUE(pWheel);
+    struct TSlice
+    {
+        const char* tile;
+        int ring, start, end;
+    };
+    const TSlice slices[] = {
+        {"QTL0", 0, 180, 270}, {"QTR0", 0, 270, 360}, {"QBL0", 0, 90, 180},  {"QBR0", 0, 0, 90},
+        {"QTL1", 1, 180, 225}, {"QTR3", 1, 270, 315}, {"QBL3", 1, 90, 135},  {"QBR1", 1, 0, 45},
+        {"QTL3", 1, 225, 270}, {"QTR1", 1, 315, 360}, {"QBL1", 1, 135, 180}, {"QBR3", 1, 45, 90},
+        {"QTL2", 2, 180, 210}, {"QTR6", 2, 270, 300}, {"QBL6", 2, 90, 120},  {"QBR2", 2, 0, 30},
+        {"QTL4", 2, 210, 240}, {"QTR4", 2, 300, 330}, {"QBL4", 2, 120, 150}, {"QBR4", 2, 30, 60},
+        {"QTL6", 2, 240, 270}, {"QTR2", 2, 330, 360}, {"QBL2", 2, 150, 180}, {"QBR6", 2, 60, 90},
+        {"QTL5", 3, 195, 225}, {"QTR7", 3, 285, 315}, {"QBL7", 3, 105, 135}, {"QBR5", 3, 15, 45},
+        {"QTL7", 3, 225, 255}, {"QTR5", 3, 315, 345}, {"QBL5", 3, 135, 165}, {"QBR7", 3, 45, 75},
+        {"QTL8", 4, 195, 255}, {"QTR8", 4, 285, 345}, {"QBL8", 4, 105, 165}, {"QBR8", 4, 15, 75},
+    };
+    const QMetaEnum tiles = QMetaEnum::fromType<qmlcomponents::TOrvanEnumsQmlType::ESkillGridTile>();
+    const qreal centre = pWheel->width() / 2;
+    const qreal lineWidth = QQmlProperty::read(pWheel, QStringLiteral("lineWidth")).toReal();
+    ASSERT_EQ(centre, 261);
+    const auto hit = [&](qreal radius, qreal degrees) {
+        const qreal angle = degrees * M_PI / 180;
+        QVariant tile;
+        QMetaObject::invokeMethod(pWheel, "sliceAt", Q_RETURN_ARG(QVariant, tile),
+                                  Q_ARG(QVariant, centre + radius * std::cos(angle)),
+                                  Q_ARG(QVariant, centre + radius * std::sin(angle)));
+        return tile.isNull() ? -1 : tile.toInt();
+    };
+    std::set<int> seen;
+    for (const TSlice& slice : slices) {
+        SCOPED_TRACE(slice.tile);
+        bool known = false;
+        const int tile = tiles.keyToValue(slice.tile, &known);
+        ASSERT_TRUE(known);
+        seen.insert(tile);
+        const qreal inner = slice.ring * (50 + lineWidth) + 1, outer = inner + 50;
+        const qreal middle = (inner + outer) / 2, mean = (slice.start + slice.end) / 2.0;
+        for (const qreal angle : {slice.start + 0.5, mean, slice.end - 0.5})
+            EXPECT_EQ(hit(middle, angle), tile) << "at " << angle << " degrees";
+        for (const qreal radius : {inner - lineWidth / 2 + 0.25, outer + lineWidth / 2 - 0.25})
+            EXPECT_EQ(hit(radius, mean), tile) << "at radius " << radius;
+        for (const qreal angle : {slice.start - 0.5, slice.end + 0.5})
+            EXPECT_NE(hit(middle, angle), tile) << "at " << angle << " degrees";
+        for (const qreal radius : {inner - lineWidth / 2 - 0.25, outer + lineWidth / 2 + 0.25})
+            EXPECT_NE(hit(radius, mean), tile) << "at radius " << radius;
+    }
+    EXPECT_EQ(seen.size(), 36u);
+}
+
+// Each corner's large perk and vessel circle by its base angle: the large
+// perk 311 pixels out at 45 degrees past it, the vessel 287 pixels out and
+// 11.3 degrees to the side the table gives; each hit within its radius.
+TEST_F(SkillWheelPages, EveryCornerHoldsItsLargePerkAndVesselWhereItsAngleSays)
+{
+    ASSERT_TRUE(open(sw::emptySkillWheel(0)));
+    QQuickItem* pWheel = wheelItem();
+    ASSERT_TRUE(pWheel);
+    struct TCorner
+    {
+        int quarter, baseAngle;
+        qreal vesselOffset;
+    };
+    const qreal centre = pWheel->width() / 2;
+    const auto point = [&](qreal degrees, qreal distance) {
+        return QPointF(centre + distance * std::cos(degrees * M_PI / 180),
+                       centre + distance * std::sin(degrees * M_PI / 180));
+    };
+    const auto at = [&](const char* function, QPointF where) {
+        QVariant quarter;
+        QMetaObject::invokeMethod(pWheel, function, Q_RETURN_ARG(QVariant, quarter), Q_ARG(QVariant, where.x()),
+                                  Q_ARG(QVariant, where.y()));
+        return quarter.isNull() ? -1 : quarter.toInt();
+    };
+    for (const TCorner& corner :
+         {TCorner{0, 180, 11.3}, TCorner{1, 270, -11.3}, TCorner{2, 90, -11.3}, TCorner{3, 0, 11.3}}) {
+        SCOPED_TRACE(corner.quarter);
+        const QPointF perk = point(corner.baseAngle + 45, 311);
+        const QPointF vessel = point(corner.baseAngle + 45 + corner.vesselOffset, 287);
+        EXPECT_EQ(at("largePerkAt", perk), corner.quarter);
+        EXPECT_EQ(at("vesselAt", vessel), corner.quarter);
+        // The circles' edges along the x axis: 25 and 17 pixels.
+        EXPECT_EQ(at("largePerkAt", perk + QPointF(24.5, 0)), corner.quarter);
+        EXPECT_EQ(at("largePerkAt", perk + QPointF(25.5, 0)), -1);
+        EXPECT_EQ(at("vesselAt", vessel - QPointF(16.5, 0)), corner.quarter);
+        EXPECT_EQ(at("vesselAt", vessel - QPointF(17.5, 0)), -1);
     }
 }
 
