@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -191,6 +194,72 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
                                                                      : "progressbar-orange-large");
         if (QQuickItem* pBar = item("freeRerollBar"))
             expectPicture(findItem(pBar, QStringLiteral("progressFillImage")), "progressbar-orange-small");
+        delete std::exchange(m_pView, nullptr);
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// Each state fills the slot's four areas with its own parts: each area
+// holds the part of the state's row and none of the others that area can
+// hold; the placeholder's picture tells a locked slot from an exhausted one.
+TEST_F(HuntingTaskView, EveryStateFillsItsFourAreas)
+{
+    // The part that marks each thing an area can hold.
+    const std::map<std::string, std::vector<const char*>> parts = {
+        {"upperArea", {"huntingTaskRaceGrid", "huntingTaskRaceList", "huntingTaskPlaceholder", "huntedRace"}},
+        {"upperRightArea", {"huntingTaskRewardBox"}},
+        {"middleArea", {"smallHuntAmountRadio", "huntProgressBar"}},
+        {"lowerArea", {"listRerollButton", "selectedRace", "unlockPermanentlyButton", "cancelButton"}},
+    };
+    struct TCase
+    {
+        const char* name;
+        const std::string* message;
+        int slot;
+        const char *upper, *upperRight, *middle, *lower; // nullptr: the area stays empty
+        const char* placeholder;
+    };
+    const TCase cases[] = {
+        {"race grid", nullptr, 0, "huntingTaskRaceGrid", nullptr, "smallHuntAmountRadio", "listRerollButton", nullptr},
+        {"all races", &prey::test::preyTaskSelectionAll, 0, "huntingTaskRaceList", nullptr, "smallHuntAmountRadio",
+         "selectedRace", nullptr},
+        {"locked", &prey::test::preyTaskLocked, 2, "huntingTaskPlaceholder", "huntingTaskRewardBox", nullptr,
+         "unlockPermanentlyButton", "prey-noprey"},
+        {"running", nullptr, 1, "huntedRace", "huntingTaskRewardBox", "huntProgressBar", "cancelButton", nullptr},
+        {"finished", &prey::test::preyTaskFinished, 1, "huntedRace", "huntingTaskRewardBox", "huntProgressBar",
+         "cancelButton", nullptr},
+        {"exhausted", nullptr, 2, "huntingTaskPlaceholder", "huntingTaskRewardBox", nullptr, "listRerollButton",
+         "preyhuntingtask-exhausted"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pSession->deliverWorldEntry();
+        if (c.message)
+            m_pSession->deliver(*c.message);
+        show(c.slot);
+        const std::map<std::string, const char*> expected = {
+            {"upperArea", c.upper}, {"upperRightArea", c.upperRight}, {"middleArea", c.middle}, {"lowerArea", c.lower}};
+        for (const auto& entry : expected) {
+            const std::string& area = entry.first;
+            const char* wanted = entry.second;
+            SCOPED_TRACE(area);
+            QQuickItem* pArea = item(area.c_str());
+            ASSERT_TRUE(pArea);
+            if (wanted)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(pArea, QString::fromLatin1(wanted)); }, 5000));
+            for (const char* part : parts.at(area))
+                if (!wanted || std::string(part) != wanted)
+                    EXPECT_EQ(findItem(pArea, QString::fromLatin1(part)), nullptr) << part;
+            if (!wanted)
+                EXPECT_EQ(pArea->property("item").value<QObject*>(), nullptr);
+        }
+        if (c.placeholder)
+            expectPicture(item("huntingTaskPlaceholder"), QString::fromLatin1(c.placeholder));
+        // The hunted race is drawn large and unsmoothed.
+        if (QQuickItem* pRace = item("huntedRace")) {
+            EXPECT_EQ(pRace->width(), 128);
+            EXPECT_FALSE(pRace->smooth());
+        }
         delete std::exchange(m_pView, nullptr);
     }
     EXPECT_TRUE(noQmlWarnings());
