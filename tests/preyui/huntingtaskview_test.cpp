@@ -73,6 +73,15 @@ protected:
         m_pView->setProperty("rerollRewardPrice", 5);
         return m_pView;
     }
+    // The view over a slot after a fresh world entry and, when given, one
+    // more message of the stand-in's.
+    QQuickItem* showAfter(const std::string* pMessage, int index)
+    {
+        m_pSession->deliverWorldEntry();
+        if (pMessage)
+            m_pSession->deliver(*pMessage);
+        return show(index);
+    }
     QQuickItem* item(const char* name) const { return findItem(m_pView, QString::fromLatin1(name)); }
     bool shown(const char* name) const
     {
@@ -177,10 +186,7 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_pSession->deliverWorldEntry();
-        if (c.message)
-            m_pSession->deliver(*c.message);
-        show(c.slot);
+        showAfter(c.message, c.slot);
         EXPECT_EQ(caption(), c.caption);
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown(c.upper); }, 5000));
         for (const char* name : c.enabledButtons)
@@ -233,10 +239,7 @@ TEST_F(HuntingTaskView, EveryStateFillsItsFourAreas)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_pSession->deliverWorldEntry();
-        if (c.message)
-            m_pSession->deliver(*c.message);
-        show(c.slot);
+        showAfter(c.message, c.slot);
         const std::map<std::string, const char*> expected = {
             {"upperArea", c.upper}, {"upperRightArea", c.upperRight}, {"middleArea", c.middle}, {"lowerArea", c.lower}};
         for (const auto& entry : expected) {
@@ -356,10 +359,7 @@ TEST_F(HuntingTaskView, TheRewardBoxsStarsAndTokensTellTheSlotsText)
          {TCase{"running star", nullptr, 1, "rewardStar_2"}, TCase{"running tokens", nullptr, 1, "rewardTokens"},
           TCase{"locked star", &prey::test::preyTaskLocked, 2, "rewardStar_0"}}) {
         SCOPED_TRACE(c.name);
-        m_pSession->deliverWorldEntry();
-        if (c.message)
-            m_pSession->deliver(*c.message);
-        show(c.slot);
+        showAfter(c.message, c.slot);
         QQuickItem* pHovered = nullptr;
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return (pHovered = item(c.hovered)) != nullptr && pHovered->isVisible(); }, 5000));
