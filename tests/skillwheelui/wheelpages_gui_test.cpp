@@ -337,7 +337,7 @@ TEST_F(SkillWheelPages, EverySliceLiesAtItsRingAndAngles)
 
 // Each corner's large perk and vessel circle by its base angle: the large
 // perk 311 pixels out at 45 degrees past it, the vessel 287 pixels out and
-// 11.3 degrees to the side the table gives; each hit within its radius.
+// 11.3 degrees to its quarter's side; each hit within its radius.
 TEST_F(SkillWheelPages, EveryCornerHoldsItsLargePerkAndVesselWhereItsAngleSays)
 {
     ASSERT_TRUE(open(sw::emptySkillWheel(0)));
