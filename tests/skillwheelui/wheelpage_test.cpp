@@ -11,13 +11,17 @@
 #include "skillwheel/perktexts.h"
 #include "skillwheel/presetcode.h"
 #include "skillwheel/skillwheelgameactions.h"
+#include "skillwheel/skillwheelstorage.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
 #include "skillwheelui/skillwheelpresetdialogcontroller.h"
 #include "support/generatedappearances.h"
 
 #include "creatures/appearanceinstancefactory.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -572,6 +576,38 @@ TEST_F(SkillWheelPage, PresetsListOnlyWhileTheOwnWheelMayBeEdited)
     m_Session.receiveOwnWheel(a, 1000, 0, skillwheel::SKILL_WHEEL_OPEN_MODE_ADD_POINTS);
     m_pPage->showDialogTab();
     EXPECT_TRUE(m_pPage->presets()->getItems().empty());
+}
+
+TEST_F(SkillWheelPage, SavingAPresetStoresItsNameAndWheelForTheNextReader)
+{
+    m_Session.pStorage->setPresets({{QStringLiteral("Marrow Keep"), wheelWith({{14, 50}})},
+                                    {QStringLiteral("Ashfall"), wheelWith({{14, 20}})}});
+    open(wheelWith({{14, 50}}), 1000);
+    m_pPage->showDialogTab();
+    m_pPage->selectPresetByName(QStringLiteral("Marrow Keep"), true);
+    ASSERT_EQ(m_pPage->currentPresetName(), QStringLiteral("Marrow Keep"));
+    m_pPage->addToSkill(13, controlShift);
+    const sw::TSkillWheel changed = wheelWith({{14, 50}, {13, 75}});
+    ASSERT_EQ(*m_Session.pStorage->getCurrentSkillWheel(), changed);
+    m_pPage->requestSaveCurrentPreset();
+
+    // The record written for the character: each preset by its name and code.
+    const QJsonObject saved = m_Session.pStorage->toJson();
+    std::map<QString, QString> codes;
+    for (const QJsonValue& entry : saved.value(QStringLiteral("presets")).toArray())
+        codes[entry.toObject().value(QStringLiteral("name")).toString()] =
+            entry.toObject().value(QStringLiteral("exportString")).toString();
+    const std::map<QString, QString> expected{
+        {QStringLiteral("Marrow Keep"), QString::fromStdString(sw::exportPresetCode(changed))},
+        {QStringLiteral("Ashfall"), QString::fromStdString(sw::exportPresetCode(wheelWith({{14, 20}})))}};
+    EXPECT_EQ(codes, expected);
+
+    // A new storage reading the record gets the saved preset back.
+    skillwheel::TSkillWheelStorage reader;
+    reader.fromJson(saved);
+    ASSERT_TRUE(reader.hasPreset(QStringLiteral("Marrow Keep")));
+    EXPECT_EQ(reader.getPreset(QStringLiteral("Marrow Keep")), changed);
+    EXPECT_EQ(reader.getPreset(QStringLiteral("Ashfall")), wheelWith({{14, 20}}));
 }
 
 TEST_F(SkillWheelPage, DeletingTheCurrentPresetSelectsTheFirstInCollationOrder)
