@@ -17,6 +17,9 @@
 #include "shared/outfitpalette/outfitpalette.h"
 #include "support/settableclockservice.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -203,6 +206,44 @@ TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
     EXPECT_EQ(names(), csv("Cora,Aldo,bryn,dax"));
     setSorting(1, Qt::DescendingOrder);
     EXPECT_EQ(names(), csv("Cora,dax,bryn,Aldo"));
+}
+
+// The sort and the pins as saved in the options file and read after a restart.
+TEST_F(CharacterSelection, SortAndPinsAreSavedAndReadBackAfterARestart)
+{
+    m_pController->setCharactersAndWorlds(
+        TCharacterList{character(QStringLiteral("Aldo"), 40), character(QStringLiteral("bryn"), 9),
+                       character(QStringLiteral("Cora"), 120), character(QStringLiteral("dax"), 75)},
+        worlds());
+    setSorting(3, Qt::AscendingOrder);
+    QSignalSpy listChanged(m_pController.get(), &TCharacterSelectionController::characterListChanged);
+    m_pController->onPinnedChanged(QStringLiteral("dax"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listChanged.isEmpty(); }));
+    ASSERT_EQ(names(), csv("dax,bryn,Aldo,Cora"));
+
+    const QJsonDocument saved = m_pOptions->writeToJson();
+    const QJsonObject options = saved.object().value(QStringLiteral("options")).toObject();
+    EXPECT_EQ(options.value(QStringLiteral("characterSelectionSortColumn")), QJsonValue(3));
+    EXPECT_EQ(options.value(QStringLiteral("characterSelectionSortAscendingOrder")), QJsonValue(true));
+    const QByteArray digest = ::shared::THashHelper().sha256(QStringLiteral("dax").toLocal8Bit());
+    EXPECT_EQ(saved.object().value(QStringLiteral("pinnedCharacters")),
+              QJsonValue(QJsonArray{QString::fromLatin1(digest.toHex())}));
+
+    // A restart: new options read the file, a new page sorts by them.
+    auto pRead = std::make_shared<orvan::config::TClientOptions>();
+    pRead->readFromJson(saved);
+    TCharacterSelectionController restarted(m_pEngine.get(), root(), nullptr, pRead, m_pClock);
+    EXPECT_EQ(restarted.sortColumn(), 3u);
+    EXPECT_EQ(restarted.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(pRead->getPinnedCharacters(), orvan::config::TPinnedCharacters{digest});
+    restarted.setCharactersAndWorlds(
+        TCharacterList{character(QStringLiteral("Aldo"), 40), character(QStringLiteral("bryn"), 9),
+                       character(QStringLiteral("Cora"), 120), character(QStringLiteral("dax"), 75)},
+        worlds());
+    QStringList order;
+    for (const auto* pRow : restarted.characterList())
+        order.append(pRow->property("characterName").toString());
+    EXPECT_EQ(order, csv("dax,bryn,Aldo,Cora"));
 }
 
 TEST_F(CharacterSelection, RowsShowTheWorldWithItsExperimentalMarkAndItsRules)
