@@ -21,10 +21,14 @@
 #include "support/appearancetypebuilder.h"
 #include "support/fakegamesession.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace orvan::gamewindow::test {
@@ -243,6 +247,54 @@ TEST_F(HotkeysPage, RecordedKeyMovesFromTheRowThatHadIt)
     EXPECT_NE(m_Options.getHotkeyOptions(), m_pPage->hotkeyOptions());
     m_pPage->storeToClientOptions(m_Options);
     EXPECT_EQ(m_Options.getHotkeyOptions(), m_pPage->hotkeyOptions());
+}
+
+// The applied list as written into the options file and as a restart reads it.
+TEST_F(HotkeysPage, StoredListIsWrittenToTheOptionsFileAndReadBack)
+{
+    m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    m_pPage->requestEnterNewHotkeyForAction(visiblePosition(text("hello")), 0);
+    m_pPage->onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence(QStringLiteral("Shift+F11")));
+    m_pPage->storeToClientOptions(m_Options);
+
+    const QJsonObject set = m_Options.writeToJson()
+                                .object()
+                                .value(QStringLiteral("hotkeyOptions"))
+                                .toObject()
+                                .value(QStringLiteral("hotkeySets"))
+                                .toObject()
+                                .value(QStringLiteral("Mine"))
+                                .toObject();
+    std::map<QString, QJsonObject> chatOn;
+    for (const QJsonValue& entry : set.value(QStringLiteral("chatOn")).toArray())
+        chatOn[entry.toObject().value(QStringLiteral("keysequence")).toString()] =
+            entry.toObject().value(QStringLiteral("actionsetting")).toObject();
+    ASSERT_EQ(chatOn.count(QStringLiteral("Shift+F11")), 1u);
+    EXPECT_EQ(chatOn[QStringLiteral("Shift+F11")].value(QStringLiteral("chatText")), QJsonValue("hello"));
+    EXPECT_EQ(chatOn[QStringLiteral("Shift+F11")].value(QStringLiteral("sendAutomatically")), QJsonValue(true));
+    EXPECT_EQ(chatOn.count(QStringLiteral("Ctrl+F4")), 0u) << "the key moved away";
+    ASSERT_EQ(chatOn.count(QStringLiteral("F2")), 1u);
+    EXPECT_EQ(chatOn[QStringLiteral("F2")].value(QStringLiteral("action")), QJsonValue("ShowOptions"));
+
+    // A restart reads the same list, and a new page shows the recorded key.
+    config::TClientOptions restarted;
+    restarted.readFromJson(m_Options.writeToJson());
+    EXPECT_EQ(restarted.getHotkeyOptions(), m_pPage->hotkeyOptions());
+    const config::THotkeyOptions read = restarted.getHotkeyOptions();
+    const config::THotkeyTable readTable = read.bindings(QStringLiteral("Mine")).at(config::hotkeyChatModeOn);
+    const config::THotkeyActionSetting* pRead = readTable.find(QKeySequence(QStringLiteral("Shift+F11")));
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(*pRead, text("hello"));
+    THotkeysQMLOptionsPage page(m_pEngine.get(), root(), m_pEventFilterManager);
+    page.loadFromClientOptions(restarted);
+    page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    bool shown = false;
+    for (QObject* pObject : page.hotkeyModel()) {
+        const auto* pRow = static_cast<const TOrvanHotkeyActionSettingQmlWrapper*>(pObject);
+        shown = shown || (pRow->actionSetting() == text("hello") &&
+                          pRow->firstKey() == QKeySequence(QStringLiteral("Shift+F11")));
+    }
+    EXPECT_TRUE(shown);
 }
 
 // Recording the second key fills that slot only; the row that had the key
