@@ -580,8 +580,8 @@ TEST_F(SkillWheelPage, PresetsListOnlyWhileTheOwnWheelMayBeEdited)
 
 TEST_F(SkillWheelPage, SavingAPresetStoresItsNameAndWheelForTheNextReader)
 {
-    m_Session.pStorage->setPresets({{QStringLiteral("Marrow Keep"), wheelWith({{14, 50}})},
-                                    {QStringLiteral("Ashfall"), wheelWith({{14, 20}})}});
+    m_Session.pStorage->setPresets(
+        {{QStringLiteral("Marrow Keep"), wheelWith({{14, 50}})}, {QStringLiteral("Ashfall"), wheelWith({{14, 20}})}});
     open(wheelWith({{14, 50}}), 1000);
     m_pPage->showDialogTab();
     m_pPage->selectPresetByName(QStringLiteral("Marrow Keep"), true);
