@@ -587,3 +587,68 @@ TEST_F(GameClientTest, MinimapFilesAreReadAtStartAndWrittenAfterChanges)
 }
 
 } // namespace
+
+namespace {
+
+// The news cache as the client keeps it: read at start, and written with
+// what the storage holds before the client hands over to the launcher.
+TEST_F(GameClientTest, TheNewsCacheIsWrittenWithWhatWasReadBeforeTheHandOver)
+{
+    const QString path = m_pFileSystemHelper->getCompendiumFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const QJsonObject entry{{QStringLiteral("id"), 0x1234},
+                            {QStringLiteral("index"), 0},
+                            {QStringLiteral("category"), QStringLiteral("USEFUL INFO")},
+                            {QStringLiteral("type"), QStringLiteral("REGULAR")},
+                            {QStringLiteral("headline"), QStringLiteral("The harbour reopens")},
+                            {QStringLiteral("message"), QStringLiteral("<p>The ferry runs again.</p>")},
+                            {QStringLiteral("publishdate"), 1767312000},
+                            {QStringLiteral("campaignid"), 0}};
+    // A member the writer does not keep tells the rewritten file from the
+    // planted one.
+    const QJsonObject planted{{QStringLiteral("categorycounts"), QJsonObject{{QStringLiteral("USEFUL INFO"), 7}}},
+                              {QStringLiteral("gamenews"), QJsonArray{entry}},
+                              {QStringLiteral("idOfNewestReadEntry"), 0x1234},
+                              {QStringLiteral("isreturner"), true},
+                              {QStringLiteral("maxeditdate"), 1767398400},
+                              {QStringLiteral("showrewardnews"), true},
+                              {QStringLiteral("lastupdatetimestamp"), 1767225600},
+                              {QStringLiteral("plantedOnly"), true}};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(planted).toJson());
+    file.close();
+
+    m_pClient->initialize();
+    m_pClient->launcherStarts = false;
+    const auto written = [&path] {
+        QFile saved(path);
+        return saved.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(saved.readAll()).object() : QJsonObject();
+    };
+    // The load and the saves run in order on one worker: a hand-over before
+    // the loaded news reach the storage writes an empty cache, the first
+    // after it writes what was read.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_pClient->onOpenLauncherRequested();
+            const QJsonObject now = written();
+            return !now.contains(QStringLiteral("plantedOnly")) &&
+                   now.value(QStringLiteral("maxeditdate")).toInt() != 0;
+        },
+        30000));
+    const QJsonObject saved = written();
+    EXPECT_EQ(saved.value(QStringLiteral("maxeditdate")).toInt(), 1767398400);
+    EXPECT_EQ(saved.value(QStringLiteral("idOfNewestReadEntry")).toInt(), 0x1234);
+    EXPECT_TRUE(saved.value(QStringLiteral("isreturner")).toBool());
+    EXPECT_TRUE(saved.value(QStringLiteral("showrewardnews")).toBool());
+    EXPECT_EQ(saved.value(QStringLiteral("categorycounts")).toObject().value(QStringLiteral("USEFUL INFO")).toInt(), 7);
+    const QJsonArray news = saved.value(QStringLiteral("gamenews")).toArray();
+    ASSERT_EQ(news.size(), 1);
+    const QJsonObject savedEntry = news.at(0).toObject();
+    EXPECT_EQ(savedEntry.value(QStringLiteral("id")).toInt(), 0x1234);
+    EXPECT_EQ(savedEntry.value(QStringLiteral("headline")).toString(), QStringLiteral("The harbour reopens"));
+    EXPECT_EQ(savedEntry.value(QStringLiteral("category")).toString(), QStringLiteral("USEFUL INFO"));
+    EXPECT_EQ(savedEntry.value(QStringLiteral("publishdate")).toInt(), 1767312000);
+}
+
+} // namespace
