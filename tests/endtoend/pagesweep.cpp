@@ -555,22 +555,26 @@ QString pageFileOf(const QQuickItem& item)
     return pContext != nullptr ? pContext->baseUrl().fileName() : QString();
 }
 
+bool pressPageKeyUntil(const QString& page, Qt::Key key, const char* button, const std::function<bool()>& closed)
+{
+    QTest::keyClick(&window(), key);
+    const bool wasClosed = button != nullptr ? waitFor(closed) : (waitTwoFrames(), closed());
+    if (wasClosed != (button != nullptr))
+        pageSweep().findings().keys << QStringLiteral("%1: %2 %3, the page gives it %4")
+                                           .arg(page, QKeySequence(key).toString(),
+                                                wasClosed ? QStringLiteral("closes the dialog")
+                                                          : QStringLiteral("does nothing"),
+                                                button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
+                                                                  : QStringLiteral("no button"));
+    pageSweep().record();
+    return wasClosed;
+}
+
 bool pressDialogKey(const QString& page, Qt::Key key, const char* button)
 {
     const QList<QQuickItem*> shown = pagesInFront();
     pageSweep().noteKeysCheckedInFront();
-    QTest::keyClick(&window(), key);
-    const bool closed = button != nullptr ? waitFor([&] { return pagesInFront() != shown; })
-                                          : (waitTwoFrames(), pagesInFront() != shown);
-    if (closed != (button != nullptr))
-        pageSweep().findings().keys << QStringLiteral("%1: %2 %3, the page gives it %4")
-                                           .arg(page, QKeySequence(key).toString(),
-                                                closed ? QStringLiteral("closes the dialog")
-                                                       : QStringLiteral("does nothing"),
-                                                button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
-                                                                  : QStringLiteral("no button"));
-    pageSweep().record();
-    return closed;
+    return pressPageKeyUntil(page, key, button, [&] { return pagesInFront() != shown; });
 }
 
 void waitTwoFrames()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <set>
 
 namespace orvan::endtoend::test {
@@ -87,5 +88,7 @@ void waitTwoFrames();
 // with a button (its label id) closes the dialog, one without leaves it.
 // A difference is a finding of the sweep. Whether the dialog closed.
 bool pressDialogKey(const QString& page, Qt::Key key, const char* button);
+// The same press, with what tells that the page closed, and nothing noted.
+bool pressPageKeyUntil(const QString& page, Qt::Key key, const char* button, const std::function<bool()>& closed);
 
 } // namespace orvan::endtoend::test

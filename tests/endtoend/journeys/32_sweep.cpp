@@ -128,9 +128,6 @@ void sweepOptions(TPageSweep& sweep)
     ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionsclosed"));
 }
 
-bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button,
-                  TPageFindings& findings);
-
 // The VIP list in its sidebar, and its "Add group" question.
 void sweepVipList(TPageSweep& sweep)
 {
@@ -170,8 +167,7 @@ void sweepVipList(TPageSweep& sweep)
     sweep.check(QStringLiteral("VIP \"Add group\""));
     // Escape presses "cancel": no group is asked for.
     const int asked = areaEvents(QStringLiteral("social"), QStringLiteral("BuddyGroup")).size();
-    sweep.noteKeysCheckedInFront();
-    checkPageKey(TSweepPage{"VIP \"Add group\"", {}, {}}, "Escape", Qt::Key_Escape, "cancel", sweep.findings());
+    pressDialogKey(QStringLiteral("VIP \"Add group\""), Qt::Key_Escape, "cancel");
     ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
     // Return presses "ok": the group typed is asked for.
     ASSERT_NO_FATAL_FAILURE(addGroup());
@@ -179,7 +175,7 @@ void sweepVipList(TPageSweep& sweep)
     ASSERT_NE(pName, nullptr) << failure(QStringLiteral("sweep-vipgroup"));
     const QString group = QStringLiteral("Sweep Mates");
     orvan::endtoend::typeInto(*pName, group);
-    checkPageKey(TSweepPage{"VIP \"Add group\"", {}, {}}, "Return", Qt::Key_Return, "ok", sweep.findings());
+    pressDialogKey(QStringLiteral("VIP \"Add group\""), Qt::Key_Return, "ok");
     ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
     QList<QJsonObject> requests;
     if (!waitFor([&] {
@@ -421,29 +417,6 @@ std::vector<TSweepPage> buttonBarDialogs()
     };
 }
 
-// Presses the key on a page: a key with a button closes it (closed tells),
-// a key without one leaves it. Whether the page closed.
-bool pressPageKey(const char* page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings,
-                  const std::function<bool()>& closed)
-{
-    QTest::keyClick(&window(), key);
-    const bool wasClosed = button != nullptr ? waitFor(closed) : (waitTwoFrames(), closed());
-    if (wasClosed != (button != nullptr))
-        findings.keys << QStringLiteral("%1: %2 %3, the page gives it %4")
-                             .arg(QLatin1String(page), QLatin1String(keyName),
-                                  wasClosed ? QStringLiteral("closes the dialog") : QStringLiteral("does nothing"),
-                                  button != nullptr ? QStringLiteral("\"%1\"").arg(qtTrId(button))
-                                                    : QStringLiteral("no button"));
-    return wasClosed;
-}
-
-// Presses the key on the dialog in front. Whether the dialog closed.
-bool checkPageKey(const TSweepPage& page, const char* keyName, Qt::Key key, const char* button, TPageFindings& findings)
-{
-    const QList<QQuickItem*> shown = pagesInFront();
-    return pressPageKey(page.page, keyName, key, button, findings, [&] { return pagesInFront() != shown; });
-}
-
 // The page's keys by its row; a key that closes the page reopens it for
 // the next.
 void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPageFindings& findings)
@@ -455,7 +428,7 @@ void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPa
         findings.keys << QStringLiteral("%1: no row in the keys table").arg(QLatin1String(page.page));
         return;
     }
-    if (checkPageKey(page, "Return", Qt::Key_Return, row->returnButton, findings)) {
+    if (pressDialogKey(QLatin1String(page.page), Qt::Key_Return, row->returnButton)) {
         for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
             const QList<QQuickItem*> shown = pagesInFront();
             QTest::keyClick(&window(), Qt::Key_Escape);
@@ -474,8 +447,7 @@ void checkPageKeys(const TSweepPage& page, const QList<QQuickItem*>& before, TPa
             return;
         }
     }
-    pageSweep().noteKeysCheckedInFront();
-    checkPageKey(page, "Escape", Qt::Key_Escape, row->escapeButton, findings);
+    pressDialogKey(QLatin1String(page.page), Qt::Key_Escape, row->escapeButton);
 }
 
 // The other pages of the last areas, by their ways there.

@@ -53,10 +53,7 @@ bool pressKeyOfRow(const char* page, Qt::Key key)
         pageSweep().findings().keys << QStringLiteral("%1: no row in the keys table").arg(QLatin1String(page));
         return false;
     }
-    pageSweep().noteKeysCheckedInFront();
-    const bool escape = key == Qt::Key_Escape;
-    return checkPageKey(TSweepPage{page, {}, {}}, escape ? "Escape" : "Return", key,
-                        escape ? row->escapeButton : row->returnButton, pageSweep().findings());
+    return pressDialogKey(QLatin1String(page), key, key == Qt::Key_Escape ? row->escapeButton : row->returnButton);
 }
 
 // The dialog in front once its item of that name is shown and its place

@@ -45,11 +45,10 @@ bool openTradeDialog(const TTradeDialog& dialog)
 }
 
 // Presses the key on the dialog. Whether it closed.
-bool pressTradeKey(const TTradeDialog& dialog, const char* keyName, Qt::Key key, const char* button,
-                   TPageFindings& findings)
+bool pressTradeKey(const TTradeDialog& dialog, Qt::Key key, const char* button)
 {
-    return pressPageKey(dialog.page, keyName, key, button, findings,
-                        [&] { return tradeDialogItem(dialog.file) == nullptr; });
+    return pressPageKeyUntil(QLatin1String(dialog.page), key, button,
+                             [&] { return tradeDialogItem(dialog.file) == nullptr; });
 }
 
 // The dialog opened, checked, its Return and then its Escape pressed; it is
@@ -60,12 +59,12 @@ void sweepTradeDialog(TPageSweep& sweep, const TTradeDialog& dialog)
     ASSERT_TRUE(openTradeDialog(dialog)) << dialog.page << ": " << failure(QStringLiteral("sweep-trade-open"));
     sweep.check(QLatin1String(dialog.page));
     sweep.noteKeysChecked(QLatin1String(dialog.file));
-    if (pressTradeKey(dialog, "Return", Qt::Key_Return, dialog.returnButton, sweep.findings())) {
+    if (pressTradeKey(dialog, Qt::Key_Return, dialog.returnButton)) {
         if (dialog.afterReturn)
             dialog.afterReturn(sweep.findings());
         ASSERT_TRUE(openTradeDialog(dialog)) << dialog.page << ": " << failure(QStringLiteral("sweep-trade-reopen"));
     }
-    if (!pressTradeKey(dialog, "Escape", Qt::Key_Escape, dialog.escapeButton, sweep.findings())) {
+    if (!pressTradeKey(dialog, Qt::Key_Escape, dialog.escapeButton)) {
         // Closed as a person would, with its cancel or close button.
         for (const char* button : {"cancelButton", "closeButton", "noButton"}) {
             if (QQuickItem* pButton = findVisibleItem(tradeDialogItem(dialog.file), QLatin1String(button))) {
@@ -173,7 +172,7 @@ void closeStoreSuccess(TPageFindings& findings, const char* after, Qt::Key key)
     waitFor([&] { return watch.held(sceneArea(*tradeDialogItem(success.file))); });
     pageSweep().check(QStringLiteral("store purchase success after %1").arg(QLatin1String(after)));
     pageSweep().noteKeysChecked(QLatin1String(success.file));
-    if (!pressTradeKey(success, key == Qt::Key_Return ? "Return" : "Escape", key, "ok", findings))
+    if (!pressTradeKey(success, key, "ok"))
         orvan::endtoend::clickItem(findVisibleItem(tradeDialogItem(success.file), QStringLiteral("animatedButton")));
     waitFor([&] { return tradeDialogItem(success.file) == nullptr; });
 }
@@ -457,8 +456,8 @@ void sweepMarket(TPageSweep& sweep)
     saveScreenshot(QStringLiteral("sweep-trade-market.png"));
     // Escape closes the market, which it left open.
     sweep.noteKeysChecked(QLatin1String(marketPage.file));
-    pressTradeKey(marketPage, "Return", Qt::Key_Return, nullptr, sweep.findings());
-    if (!pressTradeKey(marketPage, "Escape", Qt::Key_Escape, "close", sweep.findings()))
+    pressTradeKey(marketPage, Qt::Key_Return, nullptr);
+    if (!pressTradeKey(marketPage, Qt::Key_Escape, "close"))
         orvan::endtoend::clickItem(findVisibleItem(market(), QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return market() == nullptr; })) << failure(QStringLiteral("sweep-marketclosed"));
 }
